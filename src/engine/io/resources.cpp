@@ -1,0 +1,43 @@
+#include "engine/io/resources.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+bool StaysInsideFolder(std::string_view file) {
+  return !file.starts_with('/') && file.find("..") == std::string_view::npos &&
+         file.find("//") == std::string_view::npos && file.find('\0') == std::string_view::npos;
+}
+
+}  // namespace
+
+bool Resources::HasFile(std::string_view file) const {
+  if (const auto found = _overrides.find(file); found != _overrides.end()) {
+    return found->second.has_value();
+  }
+  std::error_code ignored;
+  return StaysInsideFolder(file) && is_regular_file(_folder / file, ignored);
+}
+
+std::optional<std::string> Resources::ReadFile(std::string_view file) const {
+  if (const auto found = _overrides.find(file); found != _overrides.end()) return found->second;
+  if (!HasFile(file)) return std::nullopt;
+  const std::ifstream stream(_folder / file, std::ios::binary);
+  if (!stream) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << stream.rdbuf();
+  return std::move(bytes).str();
+}
+
+void Resources::Override(std::string file, std::optional<std::string> bytes) {
+  _overrides.insert_or_assign(std::move(file), std::move(bytes));
+}
+
+Asset<TextAsset> TextAsset::Load(Resources& resources, std::string_view path) {
+  std::optional<std::string> bytes = resources.ReadFile("text/" + std::string(path));
+  return bytes ? std::make_shared<TextAsset>(TextAsset{std::move(*bytes)}) : nullptr;
+}
+
+}  // namespace engine
