@@ -14,7 +14,7 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(Utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
-pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET cairo pangocairo librsvg-2.0)
+pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET cairo pangocairo librsvg-2.0 libpng)
 
 # These pass on feature-test macros of their own dependencies, which void the precompiled header.
 set_target_properties(PkgConfig::SDL PkgConfig::Fonts PkgConfig::Drawing PkgConfig::Utf8proc
