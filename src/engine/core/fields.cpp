@@ -1,7 +1,6 @@
 #include "engine/core/fields.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include <fmt/format.h>
 
@@ -44,16 +43,9 @@ void FieldList::Remap(const CopyMap& copies) const {
 }
 
 void Codec<Color>::Read(const JsonReader& json, Color& color) {
-  const std::string& text = json.AsString();
-  const char* end = text.data() + text.size();
-  std::uint32_t rgba = 0;
-  if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
-      std::from_chars(text.data() + 1, end, rgba, 16).ptr != end) {
-    json.Fail("expected a colour such as \"#1E5C54\" or \"#00000080\"");
-  }
-  if (text.size() == 7) rgba = rgba << 8 | 0xFF;
-  const auto channel = [rgba](int shift) { return static_cast<float>(rgba >> shift & 0xFF) / 255; };
-  color = {channel(24), channel(16), channel(8), channel(0)};
+  const std::optional<Color> parsed = Color::FromHex(json.AsString());
+  if (!parsed) json.Fail("expected a colour such as \"#1E5C54\" or \"#00000080\"");
+  color = *parsed;
 }
 
 std::size_t ReadEnumerator(const JsonReader& json, std::span<const std::string_view> names) {

@@ -1,10 +1,24 @@
 #include "engine/core/math.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include <glm/trigonometric.hpp>
 
 namespace engine {
+
+std::optional<Color> Color::FromHex(std::string_view text) {
+  const char* end = text.data() + text.size();
+  std::uint32_t rgba = 0;
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
+      std::from_chars(text.data() + 1, end, rgba, 16).ptr != end) {
+    return std::nullopt;
+  }
+  if (text.size() == 7) rgba = rgba << 8 | 0xFF;
+  const auto channel = [rgba](int shift) { return static_cast<float>(rgba >> shift & 0xFF) / 255; };
+  return Color{channel(24), channel(16), channel(8), channel(0)};
+}
 
 Affine Affine::From(Vec3 position, float degrees, Vec2 scale) {
   if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};

@@ -1,6 +1,9 @@
 // The vectors, colours and rectangles that everything shares. The y axis points up.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -17,6 +20,9 @@ using Vec2i = glm::ivec2;
 // Straight (not premultiplied) sRGB, each channel from 0 to 1.
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
+
+  // From "#RRGGBB" or "#RRGGBBAA".
+  static std::optional<Color> FromHex(std::string_view text);
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 

@@ -1,6 +1,7 @@
 #include "engine/io/resources.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace engine {
@@ -29,6 +30,19 @@ std::optional<std::string> Resources::ReadFile(std::string_view file) const {
   std::ostringstream bytes;
   bytes << stream.rdbuf();
   return std::move(bytes).str();
+}
+
+std::vector<std::string> Resources::ListFiles(std::string_view folder) const {
+  std::set<std::string> files;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(_folder / folder, ignored)) {
+    files.insert(folder / entry.path().filename());
+  }
+  for (const auto& [file, bytes] : _overrides) {
+    if (std::filesystem::path(file).parent_path() == folder) files.insert(file);
+  }
+  std::erase_if(files, [this](const std::string& file) { return !HasFile(file); });
+  return {files.begin(), files.end()};
 }
 
 void Resources::Override(std::string file, std::optional<std::string> bytes) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "engine/core/fields.h"
 #include "engine/core/service.h"
@@ -46,6 +47,8 @@ class Resources : public Service<Resources> {
   // folder counts as missing.
   std::optional<std::string> ReadFile(std::string_view file) const;
   bool HasFile(std::string_view file) const;
+  // The files directly in a folder, sorted, as `ReadFile` takes them.
+  std::vector<std::string> ListFiles(std::string_view folder) const;
 
   // Makes a file read as `bytes`, or as missing, whatever the folder holds.
   void Override(std::string file, std::optional<std::string> bytes);
