@@ -119,8 +119,9 @@ GlyphBitmap Font::Rasterize(GlyphId glyph, FontWeight weight, int pixelsPerEm) c
   Check(FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL));
 
   const FT_Bitmap& source = slot->bitmap;
-  GlyphBitmap bitmap{Vec2i(source.width, source.rows), {slot->bitmap_left, slot->bitmap_top}};
-  for (int row = 0; row < bitmap.size.y; ++row) {
+  const Vec2i size(source.width, source.rows);
+  GlyphBitmap bitmap{size, {slot->bitmap_left, slot->bitmap_top - size.y}};
+  for (int row = size.y - 1; row >= 0; --row) {
     std::copy_n(source.buffer + row * source.pitch, source.width,
                 std::back_inserter(bitmap.coverage));
   }

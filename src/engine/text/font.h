@@ -27,8 +27,8 @@ struct ShapedGlyph {
 
 struct GlyphBitmap {
   Vec2i size{0};
-  Vec2i topLeft{0};                    // in pixels from the pen, y up
-  std::vector<std::uint8_t> coverage;  // top row first
+  Vec2i bottomLeft{0};                 // in pixels from the pen
+  std::vector<std::uint8_t> coverage;  // bottom row first
 };
 
 class Font {

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <stdexcept>
 
-#include <SDL_locale.h>
 #include <fmt/format.h>
 
 #include "engine/io/preference_store.h"
@@ -54,16 +53,6 @@ std::optional<std::string> StringTable::Find(std::string_view key,
   return std::nullopt;
 }
 
-std::vector<std::string> SystemLanguages() {
-  const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(),
-                                                                 &SDL_free);
-  std::vector<std::string> languages;
-  for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
-    languages.emplace_back(locale->language);
-  }
-  return languages;
-}
-
 std::string FillPlaceholders(std::string_view format, std::span<const std::string> arguments) {
   std::string text;
   while (!format.empty()) {
@@ -81,12 +70,11 @@ std::string FillPlaceholders(std::string_view format, std::span<const std::strin
   return text;
 }
 
-Localization::Localization(std::span<const std::string> systemLanguages)
+Localization::Localization(std::string_view systemLanguage)
     : _locales(ReadDocument<std::vector<Locale>>(Resources::Current(), kLocalesFile)) {
-  std::vector<std::string> wishes{PreferenceStore::Current().GetString(kChoiceKey)};
-  wishes.insert(wishes.end(), systemLanguages.begin(), systemLanguages.end());
-  wishes.emplace_back(StringTable::kFallbackLanguage);
-  for (const std::string& code : wishes) {
+  const std::string choice = PreferenceStore::Current().GetString(kChoiceKey);
+  for (const std::string_view code :
+       {std::string_view(choice), systemLanguage, StringTable::kFallbackLanguage}) {
     if (const Locale* locale = FindLocale(code)) {
       _selected = *locale;
       return;

@@ -42,18 +42,15 @@ struct StringTable {
   std::map<std::string, TextByLanguage, std::less<>> entries;
 };
 
-// The user's languages as the operating system has them, such as "de", best first.
-std::vector<std::string> SystemLanguages();
-
 // Puts the arguments where `format` has {0}, {1} and so on; "{{" and "}}" are single braces.
 // Whatever else stands in braces is kept, so a slip in a translation cannot break a screen.
 std::string FillPlaceholders(std::string_view format, std::span<const std::string> arguments);
 
 class Localization : public Service<Localization> {
  public:
-  // Selects the language that the player chose earlier, else the first available one of
-  // `systemLanguages`, else English. Needs `Resources` and `PreferenceStore`.
-  explicit Localization(std::span<const std::string> systemLanguages = {});
+  // Selects the language that the player chose earlier, else the system's (such as "de") if it is
+  // available, else English. Needs `Resources` and `PreferenceStore`.
+  explicit Localization(std::string_view systemLanguage = {});
 
   const std::vector<Locale>& availableLocales() const { return _locales; }
 

@@ -161,4 +161,16 @@ std::vector<TextRun> ParseMarkup(std::string_view text, const TextStyle& base) {
   return Parser(base).Parse(text);
 }
 
+std::string UpperCaseOutsideTags(std::string_view text) {
+  std::string upper;
+  while (!text.empty()) {
+    upper += Utf8::ToUpper(TakeUntil(text, "<"));
+    const std::optional<Tag> tag = ReadTag(text);
+    const std::string_view kept = text.substr(0, tag ? tag->length : 1);
+    upper += kept;
+    text.remove_prefix(kept.size());
+  }
+  return upper;
+}
+
 }  // namespace engine

@@ -33,4 +33,6 @@ struct TextRun {
 
 std::vector<TextRun> ParseMarkup(std::string_view text, const TextStyle& base = {});
 
+std::string UpperCaseOutsideTags(std::string_view text);
+
 }  // namespace engine

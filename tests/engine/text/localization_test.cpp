@@ -24,10 +24,10 @@ class LocalizationTest : public testing::Test {
 };
 
 TEST_F(LocalizationTest, StartsInTheSystemLanguageUntilThePlayerChooses) {
-  EXPECT_EQ(Localization(Strings{"ja"}).selectedLocale().code, "en");
-  EXPECT_EQ(Localization(Strings{"ja", "ru", "de"}).selectedLocale().code, "ru");
+  EXPECT_EQ(Localization("ja").selectedLocale().code, "en");
+  EXPECT_EQ(Localization("ru").selectedLocale().code, "ru");
 
-  Localization localization(Strings{"de"});
+  Localization localization("de");
   Strings changes;
   localization.selectedLocaleChanged.Add({}, [&](const Locale& to) { changes.push_back(to.code); });
   localization.selectedLocale({"es"});
@@ -35,13 +35,13 @@ TEST_F(LocalizationTest, StartsInTheSystemLanguageUntilThePlayerChooses) {
   EXPECT_THROW(localization.selectedLocale({"ja"}), std::invalid_argument);
 
   EXPECT_EQ(changes, Strings{"es"});
-  EXPECT_EQ(Localization(Strings{"de"}).selectedLocale().displayName, "Español");
+  EXPECT_EQ(Localization("de").selectedLocale().displayName, "Español");
 }
 
 TEST_F(LocalizationTest, MergesFilesAndFallsBackToEnglishAndThenToTheKey) {
   resources.Override("strings/Test/a.json", R"({"Yes": {"en": "Yes!", "de": "Ja!"}})");
   resources.Override("strings/Test/b.json", R"({"No": {"en": "No!", "de": ""}, "Blank": {}})");
-  const Localization localization(Strings{"de"});
+  const Localization localization("de");
 
   EXPECT_EQ(localization.Localize("Test", "Yes"), "Ja!");
   EXPECT_EQ(localization.Localize("Test", "No"), "No!");
