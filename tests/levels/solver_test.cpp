@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "levels/deal/layout_smart_mixer.h"
+#include "levels/solver/solvability.h"
+#include "support/levels/layouts.h"
+
+namespace tessera {
+namespace {
+
+using table::Move;
+using testing::ElementsAre;
+using testing::StrEq;
+using testing::ThrowsMessage;
+using enum table::MoveType;
+
+std::optional<int> Solve(const SpelledLayout& deal, int budget = 50, int maxNodes = 250'000) {
+  return LayoutSolvabilitySolverFinal::IsSolvable(deal.layout, deal.counts, budget, 50, maxNodes,
+                                                  0);
+}
+
+TEST(Solver, CountsTheMovesOfTheLineItFinds) {
+  const std::vector<std::tuple<std::string, SpelledLayout, std::optional<int>>> cases{
+      {"nothing to clear", Spell({""}), 0},
+      {"a run is one move", Spell({"aaA"}), 1},
+      {"a buried category card", Spell({"Aa"}), std::nullopt},
+      {"a chain from the waste is one step", Spell({""}, "Aaa"), 4},
+      {"only the search uses an empty column", Spell({"Aa", ""}), 3},
+      {"only the search holds a category card back", Spell({"ab"}, "BA"), 6},
+      {"the waste returns in its first order", Spell({""}, "BAba"), 11}};
+  for (const auto& [name, deal, moves] : cases) EXPECT_EQ(Solve(deal), moves) << name;
+}
+
+TEST(Solver, KeepsToItsBudgets) {
+  const SpelledLayout deal = Spell({"Aa", ""});
+  EXPECT_EQ(Solve(deal, 3), 3);
+  EXPECT_EQ(Solve(deal, 2), std::nullopt);
+  EXPECT_EQ(Solve(Spell({""}), 0), std::nullopt);
+  EXPECT_EQ(Solve(deal, 50, 1), std::nullopt) << "the first line only shifts the run about";
+}
+
+TEST(Solver, OffersWholeRunsAndSingleCardsInOrder) {
+  const SpelledLayout deal = Spell({"baaa", "a", "A"}, "bB");
+  const table::Model model(deal.layout, deal.counts);
+  auto state = table::State::CreateStart(model, deal.layout);
+  EXPECT_FALSE(ApplyMove(model, state, Move(Recycle)));
+  EXPECT_FALSE(ApplyMove(model, state, Move(TableauToTableau, 1, 2, 1))) << "onto a category card";
+  ASSERT_TRUE(ApplyMove(model, state, Move(TableauToFoundation, 2, 0, 1)));
+  ASSERT_TRUE(ApplyMove(model, state, Move(Draw)));
+
+  std::vector<Move> moves;
+  GenerateMovesOrdered(model, state, moves);
+  EXPECT_THAT(
+      moves,
+      ElementsAre(Move(WasteToFoundation, 0, 1, 1), Move(WasteToFoundation, 0, 2, 1),
+                  Move(TableauToFoundation, 0, 0, 3), Move(TableauToFoundation, 0, 0, 1),
+                  Move(TableauToFoundation, 1, 0, 1), Move(TableauToTableau, 0, 1, 3),
+                  Move(TableauToTableau, 0, 1, 1), Move(TableauToTableau, 0, 2, 3),
+                  Move(TableauToTableau, 0, 2, 1), Move(TableauToTableau, 1, 0, 1),
+                  Move(TableauToTableau, 1, 2, 1), Move(WasteToTableau, 0, 2, 1), Move(Draw)));
+
+  ASSERT_TRUE(ApplyMove(model, state, Move(TableauToTableau, 1, 0, 1)));
+  ASSERT_TRUE(ApplyMove(model, state, Move(TableauToTableau, 0, 2, 3)));
+  ASSERT_TRUE(ApplyMove(model, state, Move(WasteToTableau, 0, 1, 1)));
+  EXPECT_THAT(state.Column(0), ElementsAre(6, 1));
+  EXPECT_THAT(state.Column(1), ElementsAre(5));
+  EXPECT_THAT(state.Column(2), ElementsAre(2, 3, 4));
+  EXPECT_THAT(state.Stock(), ElementsAre(7));
+}
+
+TEST(Solver, RefusesUnsoundLayoutsAsTheMixerDoes) {
+  const std::vector<std::pair<void (*)(LayoutResult&), std::string>> cases{
+      {[](LayoutResult& layout) { layout.Tableau[0][0] = 3; }, "Bad cardId in tableau: 3"},
+      {[](LayoutResult& layout) { layout.Stock[0] = -1; }, "Bad cardId in stock: -1"},
+      {[](LayoutResult& layout) { layout.Stock.push_back(0); }, "Duplicate cardId: 0"},
+      {[](LayoutResult& layout) { layout.Placements[2].CategoryIndex = 1; },
+       "Bad CategoryIndex on card 2: 1, CategoryCount=1"}};
+  for (const auto& [damage, message] : cases) {
+    SpelledLayout deal = Spell({"aA"}, "a");
+    damage(deal.layout);
+    const auto refuses = ThrowsMessage<LayoutError>(StrEq(message));
+    EXPECT_THAT([&] { Solve(deal); }, refuses);
+    EXPECT_THAT(
+        [&] { LayoutSmartMixer::MixToGreedySolvable(deal.layout, deal.counts, {.Seed = 1}); },
+        refuses);
+  }
+  EXPECT_THROW(Solve(Spell({std::string(table::kMaxCards, 'a') + 'A'})), ArgumentError);
+}
+
+}  // namespace
+}  // namespace tessera
