@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/animation/tween.h"
 #include "engine/core/frame_clock.h"
 #include "engine/scene/scene.h"
 #include "support/engine/folders.h"
@@ -9,7 +10,7 @@
 
 namespace engine {
 
-// A scene with a clock and resources, and nothing else of the host.
+// A scene with a clock, resources and tweens, and nothing else of the host.
 class SceneFixture : public testing::Test {
  protected:
   void Step(float seconds = 0.05f) {
@@ -17,6 +18,7 @@ class SceneFixture : public testing::Test {
     scene.Update(UpdatePhase::Early);
     scene.Update(UpdatePhase::Normal);
     scene.StepRoutines();
+    tweens.Update();
     scene.Update(UpdatePhase::Late);
     scene.DestroyDoomed();
   }
@@ -34,6 +36,7 @@ class SceneFixture : public testing::Test {
   LogCapture log;
   FrameClock clock;
   Resources resources{AssetsFolder()};
+  Tweens tweens;
   Scene scene;
 
  private:
