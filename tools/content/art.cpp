@@ -1,12 +1,10 @@
 #include "content/art.h"
 
-#include <cmath>
 #include <iterator>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 
-#include <librsvg/rsvg.h>
 #include <nlohmann/json.hpp>
 
 #include "content/canvas.h"
@@ -52,28 +50,10 @@ std::string Settings(const std::string& svg) {
   return settings.dump() + '\n';
 }
 
-[[noreturn]] void Throw(GError* error) {
-  const Owned<GError, g_error_free> owned(error);
-  throw std::runtime_error(owned->message);
-}
-
-Bitmap Rasterize(const std::string& svg) {
-  GError* error = nullptr;
-  const Owned<RsvgHandle, g_object_unref> drawing(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
-  if (!drawing) Throw(error);
-  RsvgRectangle area{};
-  if (!rsvg_handle_get_intrinsic_size_in_pixels(drawing.get(), &area.width, &area.height))
-    throw std::runtime_error("the root needs a width and a height in pixels");
-  const Canvas canvas(std::ceil(area.width), std::ceil(area.height));
-  if (!rsvg_handle_render_document(drawing.get(), canvas.pen(), &area, &error)) Throw(error);
-  return canvas.ToBitmap();
-}
-
 }  // namespace
 
 Art RenderArt(const std::string& svg, const Palette& palette) {
-  return {Rasterize(WithColors(svg, palette)), Settings(svg)};
+  return {DrawSvg(WithColors(svg, palette)).ToBitmap(), Settings(svg)};
 }
 
 void BuildArt(const Path& source, const Path& palette, const Path& image) {

@@ -1,7 +1,10 @@
 #include "content/canvas.h"
 
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
+
+#include <librsvg/rsvg.h>
 
 namespace tessera::content {
 namespace {
@@ -13,6 +16,11 @@ Bitmap::Pixel Unpremultiply(std::uint32_t argb) {
     return static_cast<std::uint8_t>((((argb >> shift) & 0xFF) * 255 + alpha / 2) / alpha);
   };
   return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
+}
+
+[[noreturn]] void Throw(GError* error) {
+  const Owned<GError, g_error_free> owned(error);
+  throw std::runtime_error(owned->message);
 }
 
 }  // namespace
@@ -36,6 +44,19 @@ Bitmap Canvas::ToBitmap() const {
     }
   }
   return bitmap;
+}
+
+Canvas DrawSvg(const std::string& svg) {
+  GError* error = nullptr;
+  const Owned<RsvgHandle, g_object_unref> drawing(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
+  if (!drawing) Throw(error);
+  RsvgRectangle area{};
+  if (!rsvg_handle_get_intrinsic_size_in_pixels(drawing.get(), &area.width, &area.height))
+    throw std::runtime_error("the root needs a width and a height in pixels");
+  Canvas canvas(std::ceil(area.width), std::ceil(area.height));
+  if (!rsvg_handle_render_document(drawing.get(), canvas.pen(), &area, &error)) Throw(error);
+  return canvas;
 }
 
 }  // namespace tessera::content

@@ -34,4 +34,7 @@ class Canvas {
   Owned<cairo_t, cairo_destroy> _pen;
 };
 
+// At the size that the root element states.
+Canvas DrawSvg(const std::string& svg);
+
 }  // namespace tessera::content
