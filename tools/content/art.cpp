@@ -12,6 +12,15 @@
 namespace tessera::content {
 namespace {
 
+// The file also holds text styles and sizes, which mean nothing to a drawing.
+Palette ReadPalette(const Path& file) {
+  const auto entries = nlohmann::json::parse(ReadFile(file));
+  Palette palette;
+  for (const auto& [name, value] : entries.items())
+    if (value.is_string()) palette[name] = value;
+  return palette;
+}
+
 std::string WithColors(std::string svg, const Palette& palette) {
   constexpr std::string_view kOpening = "var(--";
   for (auto start = svg.find(kOpening); start != svg.npos; start = svg.find(kOpening, start)) {
@@ -57,8 +66,7 @@ Art RenderArt(const std::string& svg, const Palette& palette) {
 }
 
 void BuildArt(const Path& source, const Path& palette, const Path& image) {
-  const auto colors = nlohmann::json::parse(ReadFile(palette)).value("colors", Palette{});
-  const Art art = RenderArt(ReadFile(source), colors);
+  const Art art = RenderArt(ReadFile(source), ReadPalette(palette));
   WritePng(image, art.image);
   WriteFile(Path(image).replace_extension(".json"), art.settings);
 }

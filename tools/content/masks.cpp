@@ -135,7 +135,7 @@ void BuildMasks(const Path& output) {
     for (int variant = 0; variant < kMaskVariants; ++variant) {
       const std::string name = fmt::format("region_N{}_v{:03}", pieces, variant);
       WritePng(output / (name + ".png"), MakeMask(pieces, variant));
-      WriteFile(output / (name + ".json"), "{\"raw\":true}\n");
+      WriteFile(output / (name + ".json"), "{\"filter\":\"Linear\",\"raw\":true}\n");
     }
   }
 }

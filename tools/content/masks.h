@@ -3,7 +3,7 @@
 // Pieces are dealt to the four colour channels so that neighbours never share one. A mask is two
 // tiles side by side. In the left, a channel holds the signed distance to the nearest of its
 // pieces: 0 is kMaskReach inside and 255 as far outside. In the right, it holds that piece's
-// number. content/shaders/pieces.glsl reads them.
+// number. content/shaders/piece.frag reads them.
 #pragma once
 
 #include "content/files.h"
