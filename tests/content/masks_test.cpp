@@ -50,7 +50,8 @@ std::vector<Patch> ConnectedPatches(const Bitmap& mask) {
       } else if (owners[y * width + x] == patch.owner) {
         owners[y * width + x] = kVisited;
         ++patch.area;
-        open.insert(open.end(), {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}});
+        // Diagonals count, because the tip of a piece's corner can be a single texel.
+        for (int i = 0; i < 9; ++i) open.emplace_back(x + i % 3 - 1, y + i / 3 - 1);
       }
     }
   }
