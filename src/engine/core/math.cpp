@@ -27,6 +27,11 @@ Affine Affine::From(Vec3 position, float degrees, Vec2 scale) {
   return {Vec2(cosine, sine) * scale.x, Vec2(-sine, cosine) * scale.y, position};
 }
 
+Rect Affine::Bounds(const Rect& rect) const {
+  return Rect::Around(Apply(rect.center()),
+                      glm::abs(xAxis * rect.width()) + glm::abs(yAxis * rect.height()));
+}
+
 Affine Affine::Inverse() const {
   const float determinant = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
   if (!std::isnormal(determinant)) return {Vec2(0), Vec2(0), {0, 0, -origin.z}};

@@ -69,6 +69,9 @@ struct Affine {
   Vec2 Apply(Vec2 point) const { return xAxis * point.x + yAxis * point.y + Vec2(origin); }
   Vec3 Apply(Vec3 point) const { return {Apply(Vec2(point)), origin.z + point.z}; }
 
+  // The upright box around the transformed rectangle.
+  Rect Bounds(const Rect& rect) const;
+
   // A transform that collapses the plane has no inverse; every point then maps to the origin.
   Affine Inverse() const;
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -26,6 +27,16 @@ concept AssetKind = requires(Resources& resources, std::string_view path) {
 
 template <class T>
 using Asset = std::shared_ptr<T>;
+
+// Calls `read`, putting the file's name before the message of whatever it throws.
+template <class Read>
+auto NamingFile(std::string_view file, Read read) {
+  try {
+    return read();
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(std::string(file) + ": " + error.what());
+  }
+}
 
 class Resources : public Service<Resources> {
  public:
@@ -49,6 +60,14 @@ class Resources : public Service<Resources> {
   bool HasFile(std::string_view file) const;
   // The files directly in a folder, sorted, as `ReadFile` takes them.
   std::vector<std::string> ListFiles(std::string_view folder) const;
+
+  // An authored JSON file, read strictly; nothing when it is missing. Errors name the file.
+  template <class T>
+  std::optional<T> ReadRecord(std::string_view file) const {
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text) return std::nullopt;
+    return NamingFile(file, [&] { return FromJsonText<T>(*text, {.strict = true}); });
+  }
 
   // Makes a file read as `bytes`, or as missing, whatever the folder holds.
   void Override(std::string file, std::optional<std::string> bytes);

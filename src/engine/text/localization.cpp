@@ -16,13 +16,9 @@ constexpr std::string_view kChoiceKey = "selected-locale";
 
 template <class T>
 T ReadDocument(const Resources& resources, std::string_view file) {
-  const std::optional<std::string> text = resources.ReadFile(file);
-  if (!text) throw std::runtime_error(fmt::format("{} is missing", file));
-  try {
-    return FromJsonText<T>(*text, {.strict = true});
-  } catch (const JsonError& error) {
-    throw std::runtime_error(fmt::format("{}: {}", file, error.what()));
-  }
+  std::optional<T> document = resources.ReadRecord<T>(file);
+  if (!document) throw std::runtime_error(fmt::format("{} is missing", file));
+  return std::move(*document);
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+// What is drawn without a material.
+
+void main() { fragColor = SpriteColor(); }

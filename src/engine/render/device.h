@@ -1,0 +1,26 @@
+// What turns drawings into pixels. `Graphics` owns the device; a headless host has none.
+#pragma once
+
+#include "engine/render/bitmap.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Device {
+ public:
+  virtual ~Device() = default;
+
+  // Puts the drawing at `origin` in the window and fills the rest with bars.
+  virtual void DrawToWindow(const Drawing& drawing, Vec2i origin) = 0;
+  virtual void DrawToTexture(const Drawing& drawing, const Texture& target) = 0;
+
+  // The window can be read only until it is swapped.
+  virtual Bitmap ReadWindow(Vec2i origin, Vec2i size) = 0;
+  virtual Bitmap ReadTexture(const Texture& texture) = 0;
+
+  // Frees its copies of the textures and shaders that are gone.
+  virtual void ReleaseOrphans() = 0;
+};
+
+}  // namespace engine

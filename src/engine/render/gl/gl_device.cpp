@@ -1,0 +1,241 @@
+#include "engine/render/gl/gl_device.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/render/gl/gl_object.h"
+#include "engine/render/gl/gl_program.h"
+
+namespace engine {
+namespace {
+
+constexpr PropertyId kMainTexture = "_MainTex";
+constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+// The bars are a darker shade of the clear colour.
+constexpr Color kBarShade{0.4f, 0.4f, 0.4f, 1};
+
+using Vertex = Drawing::Vertex;
+
+const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+std::size_t IndexCount(std::size_t vertices) {
+  return vertices / Drawing::kQuadVertices * kQuadIndices.size();
+}
+
+void Clear(Color color) {
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Scissor(const Rect& rect, Vec2i origin) {
+  const Vec2i corner = origin + Vec2i(rect.min);
+  const Vec2i size = rect.size();
+  glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+Bitmap ReadPixels(Vec2i origin, Vec2i size) {
+  Bitmap bitmap(size);
+  glReadPixels(origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
+  return bitmap;
+}
+
+void SetSampling(const Texture& texture) {
+  const auto set = [](GLenum name, GLint value) { glTexParameteri(GL_TEXTURE_2D, name, value); };
+  const GLint magnify = texture.filter() == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+  set(GL_TEXTURE_MAG_FILTER, magnify);
+  // Blending two levels would double the work of a software renderer.
+  set(GL_TEXTURE_MIN_FILTER,
+      texture.filter() == Filter::Smooth ? GL_LINEAR_MIPMAP_NEAREST : magnify);
+  set(GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  set(GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (texture.format() == PixelFormat::Alpha) {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+      set(channel, GL_RED);
+  }
+}
+
+// Into the bound texture. One that cannot be decoded is left transparent.
+void Upload(const Texture& texture) {
+  const bool single = texture.format() == PixelFormat::Alpha;
+  std::vector<std::uint8_t> scratch;
+  std::span<const std::uint8_t> pixels;
+  Guarded("decoding a picture", [&] { pixels = texture.Pixels(scratch); });
+  if (pixels.empty()) pixels = scratch = Bitmap(texture.size()).bytes;
+  glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
+               single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  if (texture.filter() == Filter::Smooth) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+const Drawing::Uniform* FindLast(std::span<const Drawing::Uniform> uniforms, PropertyId id) {
+  const auto found =
+      std::ranges::find(uniforms.rbegin(), uniforms.rend(), id, &Drawing::Uniform::id);
+  return found == uniforms.rend() ? nullptr : &*found;
+}
+
+GlProgram CompileSpriteProgram() {
+  const Asset<Shader> shader = Resources::Current().Load<Shader>("sprite");
+  if (!shader) throw std::runtime_error("The asset shaders/sprite.frag is missing");
+  return GlProgram(*shader);
+}
+
+class GlDevice final : public Device {
+ public:
+  GlDevice() {
+    _white.Write({0, 0}, {1, 1}, std::array<std::uint8_t, 4>{255, 255, 255, 255});
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DescribeVertices();
+  }
+
+  void DrawToWindow(const Drawing& drawing, Vec2i origin) override {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Draw(drawing, origin);
+  }
+
+  void DrawToTexture(const Drawing& drawing, const Texture& target) override {
+    Target(target);
+    Draw(drawing, {0, 0});
+    if (target.filter() == Filter::Smooth) {
+      Bind(target);
+      glGenerateMipmap(GL_TEXTURE_2D);
+    }
+  }
+
+  Bitmap ReadWindow(Vec2i origin, Vec2i size) override {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return ReadPixels(origin, size);
+  }
+
+  Bitmap ReadTexture(const Texture& texture) override {
+    Target(texture);
+    return ReadPixels({0, 0}, texture.size());
+  }
+
+  void ReleaseOrphans() override {
+    _textures.DropOrphans();
+    _programs.DropOrphans();
+  }
+
+ private:
+  struct GlTexture {
+    GlObject name = GlObject::Make<glGenTextures, glDeleteTextures>();
+    std::optional<std::uint32_t> uploadedWrites;
+  };
+
+  void DescribeVertices() {
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    GLuint location = 0;
+    const auto attribute = [&](GLint size, GLenum type, std::size_t offset) {
+      glEnableVertexAttribArray(location);
+      glVertexAttribPointer(location++, size, type, type != GL_FLOAT, sizeof(Vertex),
+                            BufferOffset(offset));
+    };
+    attribute(2, GL_FLOAT, offsetof(Vertex, pixel));
+    attribute(2, GL_FLOAT, offsetof(Vertex, uv));
+    attribute(2, GL_FLOAT, offsetof(Vertex, local));
+    attribute(4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  }
+
+  void UploadVertices(const std::vector<Vertex>& vertices) {
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex), vertices.data(),
+                 GL_STREAM_DRAW);
+    if (vertices.size() <= _indexedVertices) return;
+    _indexedVertices = 2 * vertices.size();
+    std::vector<GLuint> indices;
+    for (GLuint first = 0; first < _indexedVertices; first += Drawing::kQuadVertices) {
+      for (const GLuint corner : kQuadIndices) indices.push_back(first + corner);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLuint), indices.data(),
+                 GL_STATIC_DRAW);
+  }
+
+  GLuint Bind(const Texture& texture) {
+    GlTexture& copy = _textures.Of(texture, [] { return GlTexture{}; });
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    if (copy.uploadedWrites != texture.writes()) {
+      SetSampling(texture);
+      Upload(texture);
+      copy.uploadedWrites = texture.writes();
+    }
+    return copy.name;
+  }
+
+  void Target(const Texture& texture) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Bind(texture), 0);
+  }
+
+  // A shader that does not compile is reported once, and its quads are drawn as plain sprites.
+  const GlProgram& ProgramOf(const Shader* shader) {
+    if (!shader) return _spriteProgram;
+    const auto& program = _programs.Of(*shader, [shader] {
+      std::optional<GlProgram> compiled;
+      Guarded("compiling a shader", [&] { compiled.emplace(*shader); });
+      return compiled;
+    });
+    return program ? *program : _spriteProgram;
+  }
+
+  void Draw(const Drawing& drawing, Vec2i origin) {
+    glViewport(origin.x, origin.y, drawing.size.x, drawing.size.y);
+    glDisable(GL_SCISSOR_TEST);
+    if (origin != Vec2i(0)) {
+      Clear(drawing.clearColor * kBarShade);
+      glEnable(GL_SCISSOR_TEST);
+      Scissor({Vec2(0), drawing.size}, origin);
+    }
+    Clear(drawing.clearColor);
+    glEnable(GL_SCISSOR_TEST);
+
+    UploadVertices(drawing.vertices);
+    for (const Drawing::Batch& batch : drawing.batches) {
+      Shade(drawing, batch);
+      Scissor(batch.clip, origin);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(IndexCount(batch.vertices.count)),
+                     GL_UNSIGNED_INT,
+                     BufferOffset(IndexCount(batch.vertices.first) * sizeof(GLuint)));
+    }
+  }
+
+  // Sets every uniform, so that nothing lingers from the batch before.
+  void Shade(const Drawing& drawing, const Drawing::Batch& batch) {
+    const GlProgram& program = ProgramOf(batch.shader.get());
+    const auto uniforms = batch.uniforms.Of(drawing.uniforms);
+    program.Use(drawing.size);
+    for (const GlProgram::Variable& variable : program.variables()) {
+      const Drawing::Uniform* uniform = FindLast(uniforms, variable.id);
+      variable.Set(uniform ? uniform->numbers.Of(drawing.numbers) : std::span<const float>());
+    }
+    for (const auto& [id, unit] : program.samplers()) {
+      const Texture* texture = id == kMainTexture ? batch.texture.texture.get() : nullptr;
+      if (const Drawing::Uniform* uniform = FindLast(uniforms, id); uniform && !texture) {
+        texture = uniform->texture.texture.get();
+      }
+      glActiveTexture(unit);
+      Bind(texture ? *texture : _white);
+    }
+  }
+
+  GlProgram _spriteProgram = CompileSpriteProgram();
+  GlObject _vertexArray = GlObject::Make<glGenVertexArrays, glDeleteVertexArrays>();
+  GlObject _vertices = GlObject::Make<glGenBuffers, glDeleteBuffers>();
+  GlObject _indices = GlObject::Make<glGenBuffers, glDeleteBuffers>();
+  GlObject _framebuffer = GlObject::Make<glGenFramebuffers, glDeleteFramebuffers>();
+  std::size_t _indexedVertices = 0;
+  Texture _white{{1, 1}};
+  GlCache<GlTexture> _textures;
+  GlCache<std::optional<GlProgram>> _programs;
+};
+
+}  // namespace
+
+std::unique_ptr<Device> CreateGlDevice() { return std::make_unique<GlDevice>(); }
+
+}  // namespace engine
