@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/io/application.h"
+#include "engine/io/program_folder.h"
 
 namespace engine {
 namespace {
@@ -57,10 +58,9 @@ fs::path DefaultDataFolder() {
 
 // The assets lie beside the program in a build tree, and in the shared data of an installation.
 fs::path FindAssets(const std::optional<std::string>& given) {
-  const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
   const std::vector<fs::path> places =
       given ? std::vector<fs::path>{*given}
-            : std::vector{program / "assets", program.parent_path() / "share" / ProgramName()};
+            : std::vector{AssetsFolder(), ProgramFolder().parent_path() / "share" / ProgramName()};
   for (const fs::path& place : places) {
     if (std::error_code unreadable; exists(place / kAssetsMark, unreadable)) return place;
   }

@@ -5,10 +5,6 @@
 
 namespace engine {
 
-std::filesystem::path AssetsFolder() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
-}
-
 TemporaryFolder::TemporaryFolder() {
   std::string pattern = std::filesystem::temp_directory_path() / "tessera-test-XXXXXX";
   if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot create " + pattern);

@@ -3,10 +3,9 @@
 
 #include <filesystem>
 
-namespace engine {
+#include "engine/io/program_folder.h"  // IWYU pragma: export
 
-// The built assets, which lie beside the test program.
-std::filesystem::path AssetsFolder();
+namespace engine {
 
 // A new, empty folder that is removed with its contents.
 class TemporaryFolder {

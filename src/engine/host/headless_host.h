@@ -1,0 +1,77 @@
+// Runs the game without a window, for tests, benchmarks and tools: time passes only in steps, input
+// is scripted, and the same seed gives the same run. Templates, layout and hit tests are real.
+//
+//   HeadlessHost host;
+//   host.resources.Override("config/Rules.json", "{}");
+//   host.Start();
+//   host.Tap({270, 300});
+//   host.RunFor(2);
+//
+// To relaunch, end the host and make another on the same data folder.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/audio/audio.h"
+#include "engine/core/wall_clock.h"
+#include "engine/host/host.h"
+#include "engine/host/recording_application.h"
+#include "engine/io/preference_store.h"
+#include "engine/io/resources.h"
+#include "engine/render/gl/offscreen_context.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+
+class HeadlessHost {
+ public:
+  static constexpr float kFrameSeconds = 1.f / 60;
+
+  // Sets up the device. Without a data folder, the preferences live in memory.
+  explicit HeadlessHost(HostSettings settings = {});
+
+  // Before `Start`: draws for real, on an offscreen context, so that pictures can be taken.
+  void EnableDrawing() { _context.emplace(screen.windowSize()); }
+  void SaveScreenshot(const std::filesystem::path& png) const;
+
+  // Brings up the other services and the scene, if one is named. Throws for a missing scene.
+  void Start(const std::string& scene = kStartScene);
+
+  // Each frame also moves the wall clock on. While a web request is under way, a frame waits for it
+  // in real time, so that the game cannot outrun the network.
+  void Step(int frames = 1, float secondsEach = kFrameSeconds);
+  void RunFor(double seconds);
+  // Whether the condition came true within that much game time.
+  [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limitSeconds = 30);
+
+  // Finger 0, in screen pixels from the bottom left. Each runs frames until the game has seen it.
+  void Press(Vec2 position);
+  void MoveTo(Vec2 position);
+  void Release();
+  void Tap(Vec2 position);
+  void Drag(Vec2 from, Vec2 to, int frames = 6);
+
+  void SetFocused(bool focused) { _host.value().focused(focused); }
+  void SetPaused(bool paused) { _host.value().paused(paused); }
+  // As closing the window does. Ending the host without it is like being killed between saves.
+  void Quit() { _host.value().Quit(); }
+  bool hasQuit() const { return _host && _host->hasQuit(); }
+
+  // The device, to prepare before `Start` and to change or inspect at any time.
+  Resources resources;
+  PreferenceStore preferences;
+  WallClock wallClock{DateTime::Utc(2025, 1, 15, 12)};
+  RecordingApplication application;
+  RecordingAudio audio;
+  Screen screen;
+
+ private:
+  HostSettings _settings;
+  std::optional<OffscreenContext> _context;
+  std::optional<Host> _host;
+};
+
+}  // namespace engine
