@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "levels/deal/layout_generator_random.h"
 #include "levels/deal/layout_smart_mixer.h"
+#include "levels/solver/beam_search.h"
 #include "levels/solver/solvability.h"
 #include "support/levels/layouts.h"
 
@@ -37,6 +39,32 @@ TEST(Solver, KeepsToItsBudgets) {
   EXPECT_EQ(Solve(deal, 2), std::nullopt);
   EXPECT_EQ(Solve(Spell({""}), 0), std::nullopt);
   EXPECT_EQ(Solve(deal, 50, 1), std::nullopt) << "the first line only shifts the run about";
+}
+
+TEST(Solver, GivingUpOnCirclesSavesWorkAndChangesNoAnswer) {
+  const std::vector<int> counts{3, 4, 4, 5, 5, 6};
+  int solved = 0;
+  int shortened = 0;
+  for (int seed = 0; seed < 30; ++seed) {
+    const auto layout =
+        LayoutGeneratorRandom::Generate(std::array{6, 7, 8, 9}, counts, seed, true, 0, -1);
+    const table::Model model(layout, counts);
+    const LayoutSolvabilitySolverFinal::Rules rules{model};
+    const auto search = [&](bool stops) {
+      return BeamSearch(rules, {.movesLimit = 80,
+                                .beamWidth = 20,
+                                .maxNodes = 250'000,
+                                .stopsWhenCircling = stops})
+          .Run(table::State::CreateStart(model, layout));
+    };
+    const BeamOutcome full = search(false);
+    const BeamOutcome quick = search(true);
+    EXPECT_EQ(quick.solvedDepth, full.solvedDepth) << seed;
+    solved += full.solvedDepth.has_value();
+    shortened += quick.createdNodes < full.createdNodes;
+  }
+  EXPECT_GT(solved, 0);
+  EXPECT_GT(shortened, 0);
 }
 
 TEST(Solver, OffersWholeRunsAndSingleCardsInOrder) {

@@ -29,6 +29,10 @@ struct BeamLimits {
   double timeLimitSeconds = 0;
   // Whether running out of nodes ends the search instead of narrowing it.
   bool stopsAtMaxNodes = false;
+  // Whether to give up on meeting an earlier beam again. Where `movesLeft` does not change the
+  // order of a layer's scores, the search would only circle from there, so the answer stays the
+  // same.
+  bool stopsWhenCircling = false;
 };
 
 struct BeamOutcome {
@@ -56,6 +60,7 @@ class BeamSearch {
       Expand(depth);
       if (_outcome.solvedDepth || (_limits.stopsAtMaxNodes && IsOutOfNodes())) break;
       KeepBest();
+      if (_limits.stopsWhenCircling && IsCircling(depth)) break;
     }
     return _outcome;
   }
@@ -68,6 +73,15 @@ class BeamSearch {
   };
 
   bool IsOutOfNodes() const { return _outcome.createdNodes >= _limits.maxNodes; }
+
+  // Running out of nodes would break the circle, so it counts only while that cannot happen.
+  bool IsCircling(int depth) {
+    std::uint64_t digest = 0;
+    for (const Candidate& best : _candidates) digest += best.hash;
+    _widestLayer = std::max<std::int64_t>(_widestLayer, std::ssize(_children));
+    return !_earlierBeams.Insert(digest) &&
+           _outcome.createdNodes + _widestLayer * (_limits.movesLimit - depth) < _limits.maxNodes;
+  }
 
   void Expand(int depth) {
     _children.clear();
@@ -125,6 +139,8 @@ class BeamSearch {
   std::vector<Candidate> _candidates;
   std::vector<typename Rules::Move> _moves;
   HashSet _seen;
+  HashSet _earlierBeams;
+  std::int64_t _widestLayer = 0;
 };
 
 }  // namespace tessera

@@ -25,9 +25,12 @@ std::optional<int> LayoutSolvabilitySolverFinal::IsSolvable(const LayoutResult& 
   if (greedy.IsGoal()) return steps;
 
   const Rules rules{model};
-  return BeamSearch(rules, {movesLimit, beamWidth, maxNodes, timeLimitSeconds})
-      .Run(start)
-      .solvedDepth;
+  const BeamLimits limits{.movesLimit = movesLimit,
+                          .beamWidth = beamWidth,
+                          .maxNodes = maxNodes,
+                          .timeLimitSeconds = timeLimitSeconds,
+                          .stopsWhenCircling = true};
+  return BeamSearch(rules, limits).Run(start).solvedDepth;
 }
 
 }  // namespace tessera
