@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include <SDL.h>
-#include <fmt/format.h>
 
 #include "engine/io/muted_terminal.h"
 #include "engine/render/bitmap.h"
@@ -50,26 +49,8 @@ Window::VideoSystem::VideoSystem() {
 Window::VideoSystem::~VideoSystem() { SDL_Quit(); }
 
 Window::Window(const std::string& title, std::optional<Vec2i> size)
-    : _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-    SDL_GL_SetAttribute(channel, 8);
-  }
-
-  const MutedTerminal muted;
-  const Vec2i points = size ? *size : SizeForDisplay();
-  _window.reset(SDL_CreateWindow(
-      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
-      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
-  if (!_context) {
-    throw std::runtime_error(fmt::format(
-        "Cannot draw with OpenGL ES 3.0 ({}). Install a graphics driver, such as libgl1-mesa-dri.",
-        SDL_GetError()));
-  }
+    : _window(title, size ? *size : SizeForDisplay(),
+              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) {
   SDL_SetWindowMinimumSize(_window.get(), kSmallestSize.x, kSmallestSize.y);
   SDL_GL_SetSwapInterval(1);
 }

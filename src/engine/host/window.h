@@ -1,13 +1,10 @@
 // The desktop window with its OpenGL ES context.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "engine/core/math.h"
-
-struct SDL_Window;
+#include "engine/render/gl/gl_window.h"
 
 namespace engine {
 
@@ -33,8 +30,7 @@ class Window {
   };
 
   VideoSystem _video;
-  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
-  std::unique_ptr<void, void (*)(void*)> _context;
+  GlWindow _window;
 };
 
 }  // namespace engine

@@ -2,21 +2,23 @@
 // while it lives.
 #pragma once
 
-#include <memory>
-
-#include "engine/core/math.h"
+#include "engine/render/gl/gl_window.h"
 
 namespace engine {
 
 class OffscreenContext {
  public:
   // Throws when the system has no such context to give.
-  explicit OffscreenContext(Vec2i windowSize);
-  ~OffscreenContext();
+  explicit OffscreenContext(Vec2i windowSize) : _window("", windowSize) {}
 
  private:
-  struct Parts;
-  std::unique_ptr<Parts> _parts;
+  struct VideoSystem {
+    VideoSystem();
+    ~VideoSystem();
+  };
+
+  VideoSystem _video;
+  GlWindow _window;
 };
 
 }  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/host/window_host.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+
+#include <SDL2/SDL_events.h>
+#include <gmock/gmock.h>
+
+#include "engine/host/host.h"
+#include "engine/io/preference_store.h"
+#include "engine/scene/script.h"
+#include "support/engine/folders.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Minimises and restores the window in the first frame and raises a signal in the second. It keeps
+// a diary in the preferences, and leaves saving them to the host.
+class Diarist final : public Script {
+ public:
+  void Fields(FieldList& field) override { field("signal", _signal); }
+
+ private:
+  static void Note(std::string_view entry) {
+    PreferenceStore& store = PreferenceStore::Current();
+    store.SetString("diary", fmt::format("{}{} ", store.GetString("diary"), entry));
+  }
+
+  void Update() override {
+    Note("frame");
+    if (std::exchange(_hasMinimised, true)) {
+      std::raise(_signal);
+      return;
+    }
+    for (const Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+      SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = change}};
+      SDL_PushEvent(&event);
+    }
+  }
+  void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+  void OnQuit() override { Note("quit"); }
+
+  int _signal = 0;
+  bool _hasMinimised = false;
+};
+REGISTER_SCRIPT(Diarist);
+
+// Plays a scene with a diarist in an invisible window, and returns the diary.
+std::string DiaryOfARunEndedBy(int signal) {
+  const TemporaryFolder folder;
+  for (const fs::path& asset : fs::directory_iterator(AssetsFolder())) {
+    if (asset.filename() != "templates") create_symlink(asset, folder.path() / asset.filename());
+  }
+  create_directories(folder.path() / "templates/Scenes");
+  std::ofstream(folder.path() / "templates/Scenes/Start.json")
+      << fmt::format(R"({{"name": "Start", "Diarist": {{"signal": {}}}}})", signal);
+
+  // A shell starts its background jobs with SIGINT ignored.
+  std::signal(signal, SIG_DFL);
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const char* const path = folder.path().c_str();
+  const std::array arguments{"program", "--assets", path, "--data-dir", path, "--size=100x200"};
+  EXPECT_EQ(RunInWindow(arguments.size(), arguments.data()), EXIT_SUCCESS);
+  unsetenv("SDL_VIDEODRIVER");
+  return PreferenceStore(folder.path() / kPreferencesFile).GetString("diary");
+}
+
+TEST(WindowHost, MinimisingPausesAndASignalPausesBeforeItQuits) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    EXPECT_EQ(DiaryOfARunEndedBy(signal), "frame pause resume frame pause quit ");
+  }
+}
+
+}  // namespace
+}  // namespace engine
