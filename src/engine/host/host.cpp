@@ -10,6 +10,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/text/localization.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ struct Host::Services {
   WebClient web;
   Graphics graphics;
   Input input;
+  EventSystem events;
   Localization localization{Application::Current().systemLanguage()};
   Tweens tweens;
   Scene scene;
@@ -41,6 +43,7 @@ void Host::RunFrame(float seconds) {
   services.clock.Advance(seconds);
 
   services.input.BeginFrame();
+  services.events.Process();
 
   services.web.Poll();
   services.completions.Deliver();
