@@ -10,6 +10,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/text/localization.h"
+#include "engine/text/text_system.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
 
@@ -28,6 +29,7 @@ struct Host::Services {
   Input input;
   EventSystem events;
   Localization localization{Application::Current().systemLanguage()};
+  TextSystem texts;
   Tweens tweens;
   Scene scene;
 };

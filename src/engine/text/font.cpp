@@ -52,6 +52,12 @@ Asset<Font> Font::Load(Resources& resources, std::string_view path) {
   return file ? std::make_shared<Font>(std::move(*file)) : nullptr;
 }
 
+Asset<Font> Font::Default() {
+  Asset<Font> font = Resources::Current().Load<Font>("Default");
+  if (!font) throw std::runtime_error("fonts/Default.ttf is missing");
+  return font;
+}
+
 Font::Font(std::string file) : _faces(std::make_unique<Faces>()) {
   const std::string& bytes = _faces->file = std::move(file);
 

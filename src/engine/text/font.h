@@ -33,10 +33,10 @@ struct GlyphBitmap {
 
 class Font {
  public:
-  static constexpr std::string_view kDefault = "Default";
-
   // Reads "fonts/<path>.ttf".
   static Asset<Font> Load(Resources& resources, std::string_view path);
+  // The game's font. Throws if it is missing.
+  static Asset<Font> Default();
 
   // Throws unless `file` holds a scalable font.
   explicit Font(std::string file);

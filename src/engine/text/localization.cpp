@@ -14,11 +14,10 @@ namespace {
 constexpr std::string_view kLocalesFile = "strings/locales.json";
 constexpr std::string_view kChoiceKey = "selected-locale";
 
-template <class T>
-T ReadDocument(const Resources& resources, std::string_view file) {
-  std::optional<T> document = resources.ReadRecord<T>(file);
-  if (!document) throw std::runtime_error(fmt::format("{} is missing", file));
-  return std::move(*document);
+std::vector<Locale> ReadLocales() {
+  auto locales = Resources::Current().ReadRecord<std::vector<Locale>>(kLocalesFile);
+  if (!locales) throw std::runtime_error(fmt::format("{} is missing", kLocalesFile));
+  return std::move(*locales);
 }
 
 }  // namespace
@@ -28,7 +27,7 @@ Asset<StringTable> StringTable::Load(Resources& resources, std::string_view name
   if (files.empty()) return nullptr;
   auto table = std::make_shared<StringTable>();
   for (const std::string& file : files) {
-    auto topic = ReadDocument<decltype(entries)>(resources, file);
+    auto topic = resources.ReadRecord<decltype(entries)>(file).value();
     table->entries.merge(topic);
     if (!topic.empty()) {
       throw std::runtime_error(
@@ -66,8 +65,7 @@ std::string FillPlaceholders(std::string_view format, std::span<const std::strin
   return text;
 }
 
-Localization::Localization(std::string_view systemLanguage)
-    : _locales(ReadDocument<std::vector<Locale>>(Resources::Current(), kLocalesFile)) {
+Localization::Localization(std::string_view systemLanguage) : _locales(ReadLocales()) {
   const std::string choice = PreferenceStore::Current().GetString(kChoiceKey);
   for (const std::string_view code :
        {std::string_view(choice), systemLanguage, StringTable::kFallbackLanguage}) {

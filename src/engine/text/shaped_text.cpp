@@ -100,6 +100,7 @@ TextLine ShapedText::MeasureLine(std::span<const TextCell> cells, float lineSpac
 
   while (!cells.empty() &&
          (cells.back().kind == Kind::Space || cells.back().kind == Kind::Newline)) {
+    if (cells.back().kind == Kind::Space) line.trailingWidth += cells.back().advance;
     cells = cells.first(cells.size() - 1);
   }
   line.cells = cells;

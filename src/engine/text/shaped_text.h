@@ -31,6 +31,7 @@ struct TextCell {
 struct TextLine {
   std::span<const TextCell> cells;  // without trailing spaces
   float width = 0;
+  float trailingWidth = 0;
   float height = 0;
   float scale = 1;  // that of its largest cell
 

@@ -11,6 +11,7 @@ constexpr int kSizeSearchSteps = 10;
 
 // In ems.
 constexpr float kFitTolerance = 2e-3f;
+constexpr float kCaretWidth = 0.08f;
 constexpr float kUnderlineTop = -0.13f;
 constexpr float kUnderlineBottom = -0.21f;
 
@@ -90,14 +91,21 @@ void PlaceLine(const ShapedText& text, const TextLine& line, Vec2 topLeft, TextL
     }
     left = right;
   }
+  left += line.trailingWidth * em;
+  layout.caret = {{left, bottom}, {left + kCaretWidth * em, topLeft.y}};
 }
 
 }  // namespace
 
 TextLayout LayOutText(const ShapedText& text, const TextFormat& format, const Rect& box) {
   const float size = ChooseSize(text, format, box.size());
-  const TextBlock block = BreakAtSize(text, format, box.width(), size);
+  TextBlock block = BreakAtSize(text, format, box.width(), size);
   TextLayout layout{.fontSize = size, .overflows = Overflows(block, box.size(), size)};
+  if (block.lines.empty()) {
+    // An empty text still has a place for the caret.
+    block.size.y = ShapedText::kLineHeight;
+    block.lines.push_back({.height = block.size.y});
+  }
 
   const float spareHeight = box.height() - block.size.y * size;
   float top = box.max.y - spareHeight * LeadingShare(format.verticalAlignment);

@@ -62,6 +62,7 @@ struct TextLayout {
   std::vector<Sprite> sprites;
   std::vector<Underline> underlines;
   std::vector<Link> links;
+  Rect caret;  // after the last character
   float fontSize = 0;
   bool overflows = false;
 };

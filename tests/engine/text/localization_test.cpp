@@ -74,7 +74,7 @@ std::set<std::string> Placeholders(const std::string& text) {
 
 TEST_F(LocalizationTest, EveryShippedTextIsTranslatedAndCanBeDrawn) {
   const Localization localization;
-  const Asset<Font> font = resources.Load<Font>(Font::kDefault);
+  const Asset<Font> font = Font::Default();
   const auto undrawable = [&](const std::string& text) {
     std::u32string characters = Utf8::Decode(text + Utf8::ToUpper(text));
     std::erase_if(characters, [&](char32_t c) { return c == U'\n' || font->HasGlyph(c); });

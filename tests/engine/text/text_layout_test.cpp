@@ -34,6 +34,10 @@ TEST(Markup, WhatIsNoTagIsShown) {
   }
 }
 
+TEST(Markup, UpperCasingSparesTags) {
+  EXPECT_EQ(UpperCaseOutsideTags("a < b<sprite=Coin>c"), "A < B<sprite=Coin>C");
+}
+
 class TextLayoutTest : public testing::Test {
  protected:
   ShapedText Shape(std::string_view text) const { return {*font, ParseMarkup(text)}; }
@@ -43,7 +47,7 @@ class TextLayoutTest : public testing::Test {
   }
 
   Resources resources{AssetsFolder()};
-  Asset<Font> font = resources.Load<Font>(Font::kDefault);
+  Asset<Font> font = Font::Default();
 };
 
 TEST_F(TextLayoutTest, BreaksLinesWhereAReaderExpects) {
