@@ -41,10 +41,8 @@ void FlipBits(std::span<std::uint8_t> bytes, std::string_view hex) {
 }  // namespace
 
 engine::Aes::Key BuildKey() {
-  const std::optional<std::string> text = engine::Resources::Current().ReadFile(kKeyFile);
-  if (!text) ThrowBadSetting();
-  const auto setting = engine::FromJsonText<KeySetting>(*text, {.strict = true});
-
+  const KeySetting setting =
+      engine::Resources::Current().ReadRecord<KeySetting>(kKeyFile).value_or(KeySetting{});
   engine::Aes::Key key{};
   if (setting.Pieces.size() * kPieceSize != key.size()) ThrowBadSetting();
   for (std::size_t i = 0; i < setting.Pieces.size(); ++i) {

@@ -1,0 +1,48 @@
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/io/resources.h"
+#include "levels/database/level_factory.h"
+#include "levels/level_dealer.h"
+
+namespace tessera {
+namespace {
+
+std::filesystem::path AssetsFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
+void LoadLevelDatabase(benchmark::State& state) {
+  const engine::Resources resources(AssetsFolder());
+  for (auto _ : state) benchmark::DoNotOptimize(LevelFactory().GetLevelDesc(1));
+}
+BENCHMARK(LoadLevelDatabase)->Unit(benchmark::kMillisecond);
+
+// Each iteration deals the next level, checks and remixes included.
+void DealEveryLevel(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const engine::Resources resources(AssetsFolder());
+  const engine::Entropy entropy(1);
+  LevelFactory factory;
+  factory.GetLevelDesc(1);
+  std::vector<double> times;
+  for (auto _ : state) {
+    const auto began = Clock::now();
+    const LevelDesc& level = *factory.GetLevelDesc(std::ssize(times) % LevelConstants::LoopEnd + 1);
+    benchmark::DoNotOptimize(LevelDealer::CreateLevelSavedata(
+        level.Id, LevelDealer::CreateCards(level, LevelDealer::Deal(level)), level.MovesLimit));
+    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+  }
+  std::ranges::sort(times);
+  state.counters["median_ms"] = times[times.size() / 2];
+  state.counters["p99_ms"] = times[times.size() * 99 / 100];
+  state.counters["max_ms"] = times.back();
+}
+BENCHMARK(DealEveryLevel)->Iterations(10 * LevelConstants::LoopEnd)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tessera
