@@ -27,7 +27,6 @@ const vec2 kTowardsLight = vec2(-0.45, 0.89);
 const vec2 kShadowOffset = vec2(0.015, -0.045);
 const float kShadowBlur = 0.09;
 const vec4 kShadowColor = vec4(0.2, 0.13, 0.06, 1.0) * 0.42;
-const float kWashOpacity = 0.42;
 
 float Least(vec4 v) { return min(min(v.x, v.y), min(v.z, v.w)); }
 
@@ -90,8 +89,8 @@ vec4 Pieces(vec3 picture, Cut cut, float pixel) {
 }
 
 vec4 Beneath(vec3 picture, Cut cut, float inFrame) {
-  vec3 grey = vec3(dot(picture, vec3(0.3, 0.59, 0.11)));
-  vec4 wash = vec4(mix(picture, grey, _ShowBackDesaturated), 1.0) * kWashOpacity * inFrame;
+  // Fading into the card, and not to grey, keeps the hue by which a player matches the pieces.
+  vec4 wash = vec4(picture, 1.0) * (1.0 - _ShowBackDesaturated) * inFrame;
   vec4 shadow = kShadowColor * (1.0 - smoothstep(-kShadowBlur, kShadowBlur, cut.outline));
   return _ShowBackDesaturated > 0.0 ? shadow + wash * (1.0 - shadow.a) : shadow;
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kWidth = 240;
 constexpr int kHeight = 344;
-constexpr glm::dvec2 kSubjectBox{184, 190};
+constexpr glm::dvec2 kSubjectBox{170, 190};
 constexpr glm::dvec2 kMotifBox{42, 42};
 constexpr double kSubjectOutline = 4.5;
 constexpr double kMotifOutline = 2;
