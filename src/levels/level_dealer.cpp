@@ -22,7 +22,7 @@ constexpr float kUpperHalfChance = 0.01F;
 bool Check(const LayoutResult& layout, std::span<const int> categoryWordCounts, int budget) {
   const std::optional<int> steps = LayoutSolvabilitySolverFinal::IsSolvable(
       layout, categoryWordCounts, budget, kBeamWidth, kMaxNodes, kNoTimeLimit);
-  Debug::BrightLog("solvable:{}", steps ? "True" : "False");
+  Debug::BrightLog("solvable:{}", BoolText(steps.has_value()));
   Debug::Log("steps={}", steps.value_or(-1));
   return steps.has_value();
 }

@@ -7,6 +7,9 @@
 
 namespace tessera {
 
+// How a log line spells a boolean.
+constexpr const char* BoolText(bool value) { return value ? "True" : "False"; }
+
 namespace Logger {
 
 using engine::Log::Error;

@@ -73,6 +73,14 @@ struct Codec<T> {
   static void Write(JsonWriter& json, T value) { json.Integer(static_cast<std::int64_t>(value)); }
 };
 
+// The name that `EnumNames` gives a value, or else its number.
+template <class T>
+std::string EnumName(T value) {
+  const auto names = EnumNames(value);
+  const auto index = static_cast<std::size_t>(value);
+  return index < names.size() ? std::string(names[index]) : std::to_string(static_cast<int>(value));
+}
+
 // [x, y, ...], or one number for every axis. A position may leave out its depth.
 template <glm::length_t N, class T>
 struct Codec<glm::vec<N, T>> {

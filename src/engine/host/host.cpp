@@ -9,6 +9,7 @@
 #include "engine/io/web_client.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
+#include "engine/sdk/local/local_services.h"
 #include "engine/text/localization.h"
 #include "engine/text/text_system.h"
 #include "engine/ui/event_system.h"
@@ -19,7 +20,9 @@ namespace engine {
 // Each may use those above it. The scene comes last, so that scripts find them all to the end.
 struct Host::Services {
   Services(const HostSettings& settings, std::unique_ptr<Device> device)
-      : entropy(settings.seed), graphics(std::move(device)) {}
+      : entropy(settings.seed),
+        graphics(std::move(device)),
+        outside(settings.dataFolder.empty() ? "" : settings.dataFolder / "events.jsonl") {}
 
   FrameClock clock;
   Entropy entropy;
@@ -31,6 +34,7 @@ struct Host::Services {
   Localization localization{Application::Current().systemLanguage()};
   TextSystem texts;
   Tweens tweens;
+  LocalServices outside;
   Scene scene;
 };
 

@@ -2,8 +2,10 @@
 // it answers on the main thread between logic passes, never inside the call that asked.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -13,6 +15,9 @@
 namespace engine {
 
 enum class AdFormat { Rewarded, Interstitial, Banner };
+constexpr auto EnumNames(AdFormat) {
+  return std::to_array<std::string_view>({"Rewarded", "Interstitial", "Banner"});
+}
 
 struct AdInfo {
   std::string adUnitId;

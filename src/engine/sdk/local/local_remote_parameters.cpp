@@ -28,7 +28,7 @@ std::string LocalRemoteParameters::GetText(std::string_view key) const {
 
 bool LocalRemoteParameters::GetBool(std::string_view key) const {
   const std::string text = GetText(key);
-  return text == "true" || text == "1";
+  return text == "true" || text == "True" || text == "1";
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ class LocalRemoteParameters final : public RemoteParameters {
   void FetchAndActivate(Lifetime owner, SdkAnswer answer) override;
 
   std::string GetText(std::string_view key) const override;
-  // True for "true" and "1".
+  // True for "true", "True" and "1".
   bool GetBool(std::string_view key) const override;
 
  private:

@@ -11,14 +11,10 @@ void Codec<RemoteText>::Read(const JsonReader& json, RemoteText& value) {
 }
 
 Asset<LocalSettings> LocalSettings::Load(Resources& resources, std::string_view path) {
-  try {
-    const std::string text = resources.ReadFile(path).value_or("{}");
-    return std::make_shared<LocalSettings>(
-        FromJsonText<LocalSettings>(text, {.strict = true, .resolve = {}}));
-  } catch (const JsonError& error) {
-    Log::Error("[LocalServices] {}: {}", path, error.what());
-    return std::make_shared<LocalSettings>();
-  }
+  std::optional<LocalSettings> settings;
+  Guarded("the local services' settings",
+          [&] { settings = resources.ReadRecord<LocalSettings>(path); });
+  return std::make_shared<LocalSettings>(settings.value_or(LocalSettings()));
 }
 
 LocalSettings& LocalSettings::Current() {

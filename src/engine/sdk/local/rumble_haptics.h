@@ -1,7 +1,5 @@
-// Haptics through the rumble motor of the device, where it has one.
+// Haptics through the application's rumble motor, where the device has one.
 #pragma once
-
-#include <memory>
 
 #include "engine/sdk/haptics.h"
 
@@ -9,17 +7,8 @@ namespace engine {
 
 class RumbleHaptics final : public Haptics {
  public:
-  // Without `useDevice` no hardware is touched, and haptics are unsupported.
-  explicit RumbleHaptics(bool useDevice);
-  ~RumbleHaptics() override;
-
   bool isSupported() const override;
   void Play(HapticPreset preset) override;
-
- private:
-  struct Motor;
-
-  std::unique_ptr<Motor> _motor;
 };
 
 }  // namespace engine

@@ -1,0 +1,19 @@
+// The kinds of thing that the player owns. Their numbers are saved, and their names are reported.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace tessera {
+
+enum class BoosterType { Undo, Hint, Joker };
+constexpr auto EnumNames(BoosterType) {
+  return std::to_array<std::string_view>({"Undo", "Hint", "Joker"});
+}
+
+enum class CurrencyType { Coins, Gems };
+constexpr auto EnumNames(CurrencyType) {
+  return std::to_array<std::string_view>({"Coins", "Gems"});
+}
+
+}  // namespace tessera
