@@ -6,7 +6,6 @@
 #include "app/util/debug.h"
 #include "app/util/object_copy.h"
 #include "levels/deal/layout_generator_random.h"
-#include "levels/deal/layout_smart_mixer.h"
 #include "levels/solver/solvability.h"
 
 namespace tessera::LevelDealer {
@@ -20,8 +19,7 @@ constexpr int kMaxRemixes = 10;
 constexpr float kUpperHalfChance = 0.01F;
 
 bool Check(const LayoutResult& layout, std::span<const int> categoryWordCounts, int budget) {
-  const std::optional<int> steps = LayoutSolvabilitySolverFinal::IsSolvable(
-      layout, categoryWordCounts, budget, kBeamWidth, kMaxNodes, kNoTimeLimit);
+  const std::optional<int> steps = Solve(layout, categoryWordCounts, budget);
   Debug::BrightLog("solvable:{}", BoolText(steps.has_value()));
   Debug::Log("steps={}", steps.value_or(-1));
   return steps.has_value();
@@ -32,6 +30,26 @@ bool Check(const LayoutResult& layout, std::span<const int> categoryWordCounts, 
 int SolverBudget(const LevelDesc& level) {
   return static_cast<int>(
       std::clamp<double>(level.MovesLimit * kBudgetFactor, 0, std::numeric_limits<int>::max()));
+}
+
+LayoutResult FirstDeal(const LevelDesc& level) {
+  return LayoutGeneratorRandom::Generate(level.TableauColumnWordsCount, level.WordCounts(),
+                                         std::nullopt, true, kUpperHalfChance,
+                                         LayoutGeneratorRandom::kNoReservationLimit);
+}
+
+std::optional<int> Solve(const LayoutResult& layout, std::span<const int> categoryWordCounts,
+                         int budget) {
+  return LayoutSolvabilitySolverFinal::IsSolvable(layout, categoryWordCounts, budget, kBeamWidth,
+                                                  kMaxNodes, kNoTimeLimit);
+}
+
+LayoutSmartMixer::Options RemixOptions(const LevelDesc& level) {
+  return {.VisibleCategoryCardsOnTop = 1,
+          .MaxRunSameCategoryInStock = 1,
+          .WindowSize = 14,
+          .Attempts = 80,
+          .GreedyStepLimit = SolverBudget(level)};
 }
 
 LayoutResult RemixUntilSolvable(LayoutResult layout, std::span<const int> categoryWordCounts,
@@ -47,16 +65,9 @@ LayoutResult RemixUntilSolvable(LayoutResult layout, std::span<const int> catego
 
 LayoutResult Deal(const LevelDesc& level) {
   const std::vector<int> counts = level.WordCounts();
-  const int budget = SolverBudget(level);
-  const LayoutSmartMixer::Options options{.VisibleCategoryCardsOnTop = 1,
-                                          .MaxRunSameCategoryInStock = 1,
-                                          .WindowSize = 14,
-                                          .Attempts = 80,
-                                          .GreedyStepLimit = budget};
+  const LayoutSmartMixer::Options options = RemixOptions(level);
   return RemixUntilSolvable(
-      LayoutGeneratorRandom::Generate(level.TableauColumnWordsCount, counts, std::nullopt, true,
-                                      kUpperHalfChance, LayoutGeneratorRandom::kNoReservationLimit),
-      counts, budget, [&](const LayoutResult& layout) {
+      FirstDeal(level), counts, SolverBudget(level), [&](const LayoutResult& layout) {
         return LayoutSmartMixer::MixToGreedySolvable(layout, counts, options).layout;
       });
 }

@@ -3,16 +3,23 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "app/savedata/level_savedata.h"
 #include "levels/database/level_desc.h"
-#include "levels/deal/layout.h"
+#include "levels/deal/layout_smart_mixer.h"
 
 namespace tessera::LevelDealer {
 
 // The moves that the solver may use on a level.
 int SolverBudget(const LevelDesc& level);
+
+// The steps of `Deal`: a shuffle, the check that gives the moves of a line, and how to remix.
+LayoutResult FirstDeal(const LevelDesc& level);
+std::optional<int> Solve(const LayoutResult& layout, std::span<const int> categoryWordCounts,
+                         int budget);
+LayoutSmartMixer::Options RemixOptions(const LevelDesc& level);
 
 // Remixes until the solver passes the layout, ten times at most; the last one is returned anyway.
 LayoutResult RemixUntilSolvable(LayoutResult layout, std::span<const int> categoryWordCounts,

@@ -8,8 +8,6 @@
 namespace tessera::LayoutSmartMixer {
 namespace {
 
-constexpr int kTableauMaxRun = 3;
-constexpr int kSmallestTableauWindow = 10;
 constexpr int kSmallestStockWindow = 6;
 
 std::int64_t Progress(const GreedySolvabilityCheck::Playout& playout) {
@@ -55,12 +53,14 @@ LayoutResult MixOnce(const LayoutResult& input, std::span<const int> tableauHeig
                      int visibleCategoryCardsOnTop, int maxRunSameCategoryInStock, int windowSize) {
   std::vector<Pile> perCat =
       ShuffleByCategory(input, static_cast<int>(categoryWordCounts.size()), rng);
-  const std::vector<int> topCards =
+  const std::vector<Pile> tops =
       TakeTopCards(input, tableauHeights, perCat, visibleCategoryCardsOnTop, rng);
-  return DealFromStreams(
-      input, tableauHeights, topCards,
-      {perCat, input, rng, kTableauMaxRun, std::max(kSmallestTableauWindow, windowSize)},
-      {perCat, input, rng, maxRunSameCategoryInStock, std::max(kSmallestStockWindow, windowSize)});
+  LayoutResult layout = DealTableau(
+      input, tableauHeights, tops,
+      {perCat, input, rng, kTableauMaxRun, std::max(kSmallestTableauWindow, windowSize)});
+  DealStock(layout, {perCat, input, rng, maxRunSameCategoryInStock,
+                     std::max(kSmallestStockWindow, windowSize)});
+  return layout;
 }
 
 std::vector<Pile> ShuffleByCategory(const LayoutResult& input, int categoryCount,
@@ -70,39 +70,42 @@ std::vector<Pile> ShuffleByCategory(const LayoutResult& input, int categoryCount
   return perCat;
 }
 
-std::vector<int> TakeTopCards(const LayoutResult& input, std::span<const int> tableauHeights,
-                              std::vector<Pile>& perCat, int count, engine::Random& rng) {
+std::vector<Pile> TakeTopCards(const LayoutResult& input, std::span<const int> tableauHeights,
+                               std::vector<Pile>& perCat, int count, engine::Random& rng) {
   const int columnCount = static_cast<int>(tableauHeights.size());
   std::vector<int> categories = ShuffledIndexes(static_cast<int>(perCat.size()), rng);
   categories.resize(std::clamp<int>(count, 0, std::min(tableauHeights.size(), perCat.size())));
   std::vector<int> columns = ShuffledIndexes(columnCount, rng);
   std::erase_if(columns, [&](int column) { return tableauHeights[column] <= 0; });
 
-  std::vector<int> topCards(columnCount, kNone);
+  std::vector<Pile> tops(columnCount);
   auto column = columns.begin();
   for (const int category : categories) {
     if (column == columns.end()) break;
     const int card =
         ExtractFirst(perCat[category], [&](int id) { return input.Placements[id].IsCategory; });
-    if (card != kNone) topCards[*column++] = card;
+    if (card != kNone) tops[*column++] = {card};
   }
-  return topCards;
+  return tops;
 }
 
-LayoutResult DealFromStreams(const LayoutResult& input, std::span<const int> tableauHeights,
-                             std::span<const int> topCards, InterleaveStream tableau,
-                             InterleaveStream stock) {
+LayoutResult DealTableau(const LayoutResult& input, std::span<const int> tableauHeights,
+                         std::span<const Pile> tops, InterleaveStream stream) {
   LayoutResult layout{input.Placements, std::vector<Pile>(tableauHeights.size())};
   for (int column = 0; column < std::ssize(tableauHeights); ++column) {
-    for (int left = tableauHeights[column]; left > 0; --left) {
-      const int card = left == 1 && topCards[column] != kNone ? topCards[column] : tableau.Next();
+    for (int left = tableauHeights[column]; left > std::ssize(tops[column]); --left) {
+      const int card = stream.Next();
       if (card == kNone) throw LayoutError("Stream ended while filling tableau.");
       PlaceToTableau(layout, card, column);
     }
+    for (const int card : tops[column]) PlaceToTableau(layout, card, column);
   }
-  for (int card = stock.Next(); card != kNone; card = stock.Next()) PlaceToStock(layout, card);
-  ValidateAllCardsUsed(layout);
   return layout;
+}
+
+void DealStock(LayoutResult& layout, InterleaveStream stream) {
+  for (int card = stream.Next(); card != kNone; card = stream.Next()) PlaceToStock(layout, card);
+  ValidateAllCardsUsed(layout);
 }
 
 int ExtractFirst(Pile& list, const std::function<bool(int)>& pred) {

@@ -13,6 +13,9 @@ namespace tessera::LayoutSmartMixer {
 using tessera::InterleaveStream;
 using tessera::ValidateAllCardsUsed;
 
+inline constexpr int kTableauMaxRun = 3;
+inline constexpr int kSmallestTableauWindow = 10;
+
 struct Options {
   // How many columns get a category card as their top card.
   int VisibleCategoryCardsOnTop = 3;
@@ -45,12 +48,13 @@ LayoutResult MixOnce(const LayoutResult& input, std::span<const int> tableauHeig
 // The steps of `MixOnce`. `perCat` holds the cards that are not dealt yet.
 std::vector<Pile> ShuffleByCategory(const LayoutResult& input, int categoryCount,
                                     engine::Random& rng);
-// For each column the category card that will lie on its top, or `kNone`.
-std::vector<int> TakeTopCards(const LayoutResult& input, std::span<const int> tableauHeights,
-                              std::vector<Pile>& perCat, int count, engine::Random& rng);
-LayoutResult DealFromStreams(const LayoutResult& input, std::span<const int> tableauHeights,
-                             std::span<const int> topCards, InterleaveStream tableau,
-                             InterleaveStream stock);
+// For each column the cards that will lie on its top: a category card, or none.
+std::vector<Pile> TakeTopCards(const LayoutResult& input, std::span<const int> tableauHeights,
+                               std::vector<Pile>& perCat, int count, engine::Random& rng);
+LayoutResult DealTableau(const LayoutResult& input, std::span<const int> tableauHeights,
+                         std::span<const Pile> tops, InterleaveStream stream);
+// Empties the stream and checks that the layout is then complete.
+void DealStock(LayoutResult& layout, InterleaveStream stream);
 
 // Removes and returns the first id that `pred` accepts; `kNone` when there is none.
 int ExtractFirst(Pile& list, const std::function<bool(int)>& pred);

@@ -6,19 +6,27 @@
 //   bool IsGoal(const State&) const;
 //   int Score(const State&, int movesLeft) const;
 //   std::uint64_t Hash(const State&) const;
-//
-// A state is admitted once a layer, however often it was met in earlier ones.
 #pragma once
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <ranges>
+#include <stop_token>
 #include <vector>
 
 #include "levels/solver/hash_set.h"
 
 namespace tessera {
+
+// What becomes of a state that was met before. None enters a beam twice.
+enum class Repeats {
+  DroppedWithinLayer,
+  // As above, but each meeting costs a node.
+  CountedAsNodes,
+  DroppedForGood,
+};
 
 struct BeamLimits {
   int movesLimit = 0;
@@ -33,6 +41,10 @@ struct BeamLimits {
   // order of a layer's scores, the search would only circle from there, so the answer stays the
   // same.
   bool stopsWhenCircling = false;
+  Repeats repeats = Repeats::DroppedWithinLayer;
+  // The time limit and the cancellation are otherwise looked at before each layer.
+  bool checksTimeEveryMove = false;
+  std::stop_token cancellation;
 };
 
 struct BeamOutcome {
@@ -46,29 +58,36 @@ template <class Rules>
 class BeamSearch {
  public:
   using State = typename Rules::State;
+  using Move = typename Rules::Move;
 
   BeamSearch(const Rules& rules, const BeamLimits& limits) : _rules(rules), _limits(limits) {}
 
   BeamOutcome Run(const State& start) && {
-    const auto began = std::chrono::steady_clock::now();
-    const auto isLate = [&] {
-      const std::chrono::duration<double> limit(_limits.timeLimitSeconds);
-      return limit.count() > 0 && std::chrono::steady_clock::now() - began > limit;
-    };
-    _beam = {start};
-    for (int depth = 1; depth <= _limits.movesLimit && !_beam.empty() && !isLate(); ++depth) {
-      Expand(depth);
-      if (_outcome.solvedDepth || (_limits.stopsAtMaxNodes && IsOutOfNodes())) break;
-      KeepBest();
-      if (_limits.stopsWhenCircling && IsCircling(depth)) break;
-    }
+    Search(start);
     return _outcome;
   }
 
+  // The moves that lead to the goal, first move first.
+  std::optional<std::vector<Move>> FindLine(const State& start) && {
+    _keepsTrail = true;
+    Search(start);
+    if (!_outcome.solvedDepth) return std::nullopt;
+    std::vector<Move> line;
+    int index = 0;
+    for (const std::vector<Candidate>& layer : std::views::reverse(_trail)) {
+      line.push_back(layer[index].move);
+      index = layer[index].parent;
+    }
+    std::ranges::reverse(line);
+    return line;
+  }
+
  private:
+  // Most candidates are dropped, so the states of the few that are kept are made again.
   struct Candidate {
     int score;
-    int child;
+    int parent;
+    Move move;
     std::uint64_t hash;
   };
 
@@ -78,43 +97,63 @@ class BeamSearch {
   bool IsCircling(int depth) {
     std::uint64_t digest = 0;
     for (const Candidate& best : _candidates) digest += best.hash;
-    _widestLayer = std::max<std::int64_t>(_widestLayer, std::ssize(_children));
+    _widestLayer = std::max<std::int64_t>(_widestLayer, _outcome.createdNodes - _nodesBeforeLayer);
     return !_earlierBeams.Insert(digest) &&
            _outcome.createdNodes + _widestLayer * (_limits.movesLimit - depth) < _limits.maxNodes;
   }
 
+  bool IsInterrupted() const {
+    const std::chrono::duration<double> limit(_limits.timeLimitSeconds);
+    return _limits.cancellation.stop_requested() ||
+           (limit.count() > 0 && std::chrono::steady_clock::now() - _began > limit);
+  }
+
+  void Search(const State& start) {
+    _beam = {start};
+    _seen.Insert(_rules.Hash(start));
+    for (int done = 0; done < _limits.movesLimit && !_beam.empty() && !IsInterrupted(); ++done) {
+      Expand(done + 1);
+      if (_outcome.solvedDepth || (_limits.stopsAtMaxNodes && IsOutOfNodes())) break;
+      KeepBest();
+      if (_limits.stopsWhenCircling && IsCircling(done + 1)) break;
+    }
+  }
+
   void Expand(int depth) {
-    _children.clear();
     _candidates.clear();
-    _seen.Clear();
-    for (const State& parent : _beam) {
+    _nodesBeforeLayer = _outcome.createdNodes;
+    if (_limits.repeats != Repeats::DroppedForGood) _seen.Clear();
+    for (int parent = 0; parent < std::ssize(_beam); ++parent) {
       ++_outcome.expandedNodes;
-      if (_rules.IsGoal(parent)) {
+      if (_rules.IsGoal(_beam[parent])) {
         _outcome.solvedDepth = depth - 1;
         return;
       }
-      _rules.GenerateMoves(parent, _moves);
-      for (const auto& move : _moves) {
-        const bool admitted = Admit(parent, move, depth);
-        if (_outcome.solvedDepth || (admitted && IsOutOfNodes())) return;
+      _rules.GenerateMoves(_beam[parent], _moves);
+      for (const Move& move : _moves) {
+        if (_limits.checksTimeEveryMove && IsInterrupted()) return;
+        const bool spentNode = Try(parent, move, depth);
+        if (_outcome.solvedDepth || (spentNode && IsOutOfNodes())) return;
       }
     }
   }
 
-  bool Admit(const State& parent, const typename Rules::Move& move, int depth) {
-    State& child = _children.emplace_back(parent);
-    if (_rules.ApplyMove(child, move)) {
-      if (_rules.IsGoal(child)) {
-        _outcome.solvedDepth = depth;
-      } else if (const std::uint64_t hash = _rules.Hash(child); _seen.Insert(hash)) {
-        _candidates.push_back({_rules.Score(child, _limits.movesLimit - depth),
-                               static_cast<int>(_candidates.size()), hash});
-        ++_outcome.createdNodes;
-        return true;
-      }
+  // Returns whether the move cost a node.
+  bool Try(int parent, const Move& move, int depth) {
+    State child = _beam[parent];
+    if (!_rules.ApplyMove(child, move)) return false;
+    if (_rules.IsGoal(child)) {
+      _outcome.solvedDepth = depth;
+      if (_keepsTrail) _trail.push_back({{.parent = parent, .move = move}});
+      return false;
     }
-    _children.pop_back();
-    return false;
+    if (const std::uint64_t hash = _rules.Hash(child); _seen.Insert(hash)) {
+      _candidates.push_back({_rules.Score(child, _limits.movesLimit - depth), parent, move, hash});
+    } else if (_limits.repeats != Repeats::CountedAsNodes) {
+      return false;
+    }
+    ++_outcome.createdNodes;
+    return true;
   }
 
   // Hashes break ties, so that the next beam does not depend on how the library sorts.
@@ -124,22 +163,31 @@ class BeamSearch {
     };
     if (const int width = std::max(1, _limits.beamWidth); std::ssize(_candidates) > width) {
       std::ranges::nth_element(_candidates, _candidates.begin() + width, isBetter);
-      _candidates.resize(width);
+      _candidates.erase(_candidates.begin() + width, _candidates.end());
     }
     std::ranges::sort(_candidates, isBetter);
+    _parents.swap(_beam);
     _beam.clear();
-    for (const Candidate& best : _candidates) _beam.push_back(std::move(_children[best.child]));
+    for (const Candidate& best : _candidates) {
+      _rules.ApplyMove(_beam.emplace_back(_parents[best.parent]), best.move);
+    }
+    if (_keepsTrail) _trail.push_back(_candidates);
   }
 
   const Rules& _rules;
   BeamLimits _limits;
+  std::chrono::steady_clock::time_point _began = std::chrono::steady_clock::now();
   BeamOutcome _outcome;
   std::vector<State> _beam;
-  std::vector<State> _children;
+  std::vector<State> _parents;
   std::vector<Candidate> _candidates;
-  std::vector<typename Rules::Move> _moves;
+  std::vector<Move> _moves;
+  bool _keepsTrail = false;
+  // How each state of each beam was reached.
+  std::vector<std::vector<Candidate>> _trail;
   HashSet _seen;
   HashSet _earlierBeams;
+  int _nodesBeforeLayer = 0;
   std::int64_t _widestLayer = 0;
 };
 

@@ -93,8 +93,8 @@ void State::WasteToColumn(int column) {
 }
 
 void State::WasteToFoundation(const Model& model, int slot) {
-  PlaceToFoundation(model, slot, _cards[--_wasteCount]);
-  Erase(_wasteCount, 1, 0);
+  PlaceToFoundation(model, slot, Waste().back());
+  TakeFromWaste();
 }
 
 void State::ColumnToColumn(int from, int to, int length) {
@@ -112,7 +112,7 @@ void State::ColumnToColumn(int from, int to, int length) {
 void State::ColumnToFoundation(const Model& model, int column, int slot, int length) {
   const int end = _starts[column + 1];
   for (int i = 1; i <= length; ++i) PlaceToFoundation(model, slot, _cards[end - i]);
-  Erase(end - length, length, column + 1);
+  TakeFromColumn(column, length);
 }
 
 void State::PlaceToFoundation(const Model& model, int slot, int card) {

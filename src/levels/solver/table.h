@@ -69,6 +69,11 @@ class State {
   void WasteToFoundation(const Model& model, int slot);
   void ColumnToColumn(int from, int to, int length);
   void ColumnToFoundation(const Model& model, int column, int slot, int length);
+  // For rules that keep the played cards somewhere else.
+  void TakeFromWaste() { Erase(--_wasteCount, 1, 0); }
+  void TakeFromColumn(int column, int length) {
+    Erase(_starts[column + 1] - length, length, column + 1);
+  }
 
  private:
   Cards Slice(int begin, int end) const { return {_cards.data() + begin, _cards.data() + end}; }
