@@ -1,20 +1,16 @@
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "assets_folder.h"
 #include "engine/io/resources.h"
 #include "levels/database/level_factory.h"
 #include "levels/level_dealer.h"
 
 namespace tessera {
 namespace {
-
-std::filesystem::path AssetsFolder() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
-}
 
 void LoadLevelDatabase(benchmark::State& state) {
   const engine::Resources resources(AssetsFolder());

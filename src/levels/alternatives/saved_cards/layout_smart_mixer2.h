@@ -1,0 +1,54 @@
+// The smart mixer and its greedy playout for saved cards. Heights and categories are read from the
+// cards themselves.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "levels/alternatives/saved_cards/cards_layout.h"
+#include "levels/deal/layout_smart_mixer.h"
+#include "levels/solver/solvability.h"
+
+namespace tessera {
+
+namespace GreedySolvabilityCheck_CardsLayout {
+
+// Cards in the waste or on a foundation stay out of play, so such a layout is never cleared.
+GreedySolvabilityCheck::Playout TrySolveGreedy(const CardsLayout& layout, int stepLimit);
+
+}  // namespace GreedySolvabilityCheck_CardsLayout
+
+namespace LayoutSmartMixer2 {
+
+struct Options : LayoutSmartMixer::Options {
+  std::optional<int> TableauColumns;
+  bool NormalizeBackSideByPile = true;  // has no effect: each card keeps its side
+};
+
+struct Mix {
+  CardsLayout layout;
+  int greedySteps = 0;
+  bool greedySolved = false;
+};
+
+Mix MixToGreedySolvable(const CardsLayout& input, const Options& opt = {});
+
+CardsLayout MixOnce(const CardsLayout& input, std::span<const int> tableauHeights,
+                    engine::Random& rng, const Options& opt);
+
+// A gap in a column counts towards its height. A positive `forcedCols` is the least number of
+// columns; with 0 or less there are none.
+std::vector<int> InferTableauHeights(const CardsLayout& input, std::optional<int> forcedCols = {});
+
+inline CardsLayout DeepClone(const CardsLayout& input) { return input; }
+
+// Throws `LayoutError` unless each card lies in exactly one place that exists.
+void ValidateAllCardsUsed(const CardsLayout& layout, int tableauCols);
+
+// Closes the gaps between the stock's indexes.
+void NormalizeStockIndexes(CardsLayout& layout);
+
+}  // namespace LayoutSmartMixer2
+
+}  // namespace tessera

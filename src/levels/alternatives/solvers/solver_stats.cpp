@@ -1,0 +1,49 @@
+#include "levels/alternatives/solvers/solver_stats.h"
+
+#include "levels/solver/beam_search.h"
+#include "levels/solver/solvability.h"
+
+namespace tessera::LayoutSolvabilitySolverFinal_Stats {
+namespace {
+
+void ApplyRecycle(table::State& state) {
+  state.Recycle();
+  state.ReverseStock();
+}
+
+struct Rules : LayoutSolvabilitySolverFinal::Rules {
+  bool ApplyMove(State& state, Move move) const {
+    if (!table::ApplyMove(model, state, move)) return false;
+    if (move.Type == table::MoveType::Recycle) state.ReverseStock();
+    return true;
+  }
+};
+
+}  // namespace
+
+SolveStats IsSolvable(const LayoutResult& layout, std::span<const int> categoryWordCounts,
+                      int movesLimit, int beamWidth, int maxNodes, bool greedyFirst,
+                      int greedyStepLimit) {
+  if (movesLimit <= 0) return {};
+  const table::Model model(layout, categoryWordCounts);
+  const table::State start = table::State::CreateStart(model, layout);
+
+  if (greedyFirst) {
+    table::State state = start;
+    const int steps = table::GreedySolve(model, state, greedyStepLimit, ApplyRecycle);
+    if (state.IsGoal()) return {.Solvable = true, .SolvedByGreedy = true, .GreedySteps = steps};
+  }
+
+  const Rules rules{{model}};
+  const BeamLimits limits{.movesLimit = movesLimit,
+                          .beamWidth = beamWidth,
+                          .maxNodes = maxNodes,
+                          .stopsAtMaxNodes = true};
+  const auto outcome = BeamSearch(rules, limits).Run(start);
+  return {.Solvable = outcome.solvedDepth.has_value(),
+          .BeamDepth = outcome.solvedDepth.value_or(0),
+          .ExpandedNodes = outcome.expandedNodes,
+          .CreatedNodes = outcome.createdNodes};
+}
+
+}  // namespace tessera::LayoutSolvabilitySolverFinal_Stats
