@@ -11,7 +11,9 @@ add_compile_definitions(_GLIBCXX_ASSERTIONS)
 find_program(CCACHE ccache)
 if(CCACHE)
   # These settings let precompiled headers be cached and several checkouts share one cache.
+  # Without the inode cache, every compilation would hash the precompiled header again.
   set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1
+      CCACHE_INODECACHE=1 CCACHE_DEPEND=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()

@@ -19,7 +19,7 @@ Slots& AllSlots() {
 
 }  // namespace
 
-Tracked::Tracked() {
+void Tracked::BeginLifetime() {
   Slots& slots = AllSlots();
   if (slots.free.empty()) {
     slots.free.push_back(static_cast<std::uint32_t>(slots.generations.size()));

@@ -34,7 +34,7 @@ class Lifetime {
 
 class Tracked {
  public:
-  Tracked();
+  Tracked() { BeginLifetime(); }
   virtual ~Tracked() { EndLifetime(); }
   Tracked(const Tracked&) = delete;
   Tracked& operator=(const Tracked&) = delete;
@@ -44,6 +44,8 @@ class Tracked {
  protected:
   // Empties every handle to this object ahead of its destructor.
   void EndLifetime();
+  // Starts a new life after `EndLifetime`, which the old handles do not see.
+  void BeginLifetime();
 
  private:
   Lifetime _lifetime;

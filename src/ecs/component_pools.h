@@ -1,0 +1,31 @@
+// Owns every component object of a context, and keeps those in no slot for reuse.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "ecs/generated/component_ids.h"
+#include "ecs/tables.h"
+
+namespace ECS {
+
+class ComponentPools {
+ public:
+  // The object returned last, or else a new one.
+  IComponent& Take(int componentId) {
+    std::vector<IComponent*>& pool = _pools[componentId];
+    if (pool.empty()) return *_all.emplace_back(ComponentTypes()[componentId].Make());
+    IComponent& component = *pool.back();
+    pool.pop_back();
+    return component;
+  }
+
+  void Return(int componentId, IComponent& component) { _pools[componentId].push_back(&component); }
+
+ private:
+  std::vector<std::unique_ptr<IComponent>> _all;
+  std::array<std::vector<IComponent*>, ComponentIds::TotalComponentIdsCount> _pools;
+};
+
+}  // namespace ECS

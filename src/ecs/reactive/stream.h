@@ -1,0 +1,35 @@
+// A typed event, owned by its publisher. Handlers run inside `Send`, in the order in which they
+// were attached; a change made during a send counts from the next one.
+#pragma once
+
+#include <memory>
+
+#include "ecs/reactive/handler_list.h"
+
+namespace ECS {
+
+template <class... Payload>
+class Stream {
+ public:
+  Stream() = default;
+  Stream(const Stream&) = delete;
+  Stream& operator=(const Stream&) = delete;
+
+  void Send(const Payload&... data) const { _event->Call(data...); }
+
+  Subscription Subscribe(Handler<const Payload&...> action) {
+    return SubscribeTo(_event, std::move(action));
+  }
+
+ private:
+  using Handlers = HandlerList<const Payload&...>;
+
+  std::shared_ptr<Handlers> _event = std::make_shared<Handlers>();
+};
+
+class EmptyStream : public Stream<int> {
+ public:
+  void Send() const { Stream::Send(0); }
+};
+
+}  // namespace ECS

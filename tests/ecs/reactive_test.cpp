@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "ecs/reactive/disposables.h"
+#include "ecs/reactive/message_bus.h"
+#include "ecs/reactive/stream.h"
+
+namespace ECS {
+namespace {
+
+class Recorder : public engine::Tracked {
+ public:
+  void G() { calls += 'g'; }
+  void H() { calls += 'h'; }
+  std::string Take() { return std::exchange(calls, {}); }
+
+  std::string calls;
+};
+
+TEST(Subscriptions, EachActionRunsOncePerChangeOfState) {
+  std::string steps;
+  Subscriptions all;
+  const Subscription subscription([&] { steps += '+'; }, [&] { steps += '-'; });
+  subscription.AddTo(all);
+  subscription.AddTo(all);
+  all.Pause();
+  all.Pause();
+  all.Start();
+  all.CancelAll();
+  all.Start();
+  EXPECT_EQ(steps, "+-+-");
+}
+
+TEST(Subscriptions, AnActionMayChangeTheCollectionBeingWalked) {
+  int stops = 0;
+  Subscriptions all;
+  all.Add({nullptr, [&] {
+             for (int i = 0; i < 20; ++i) all.Add({nullptr, [&] { ++stops; }});
+           }});
+  all.CancelAll();
+  EXPECT_EQ(stops, 0);
+  all.CancelAll();
+  EXPECT_EQ(stops, 20);
+}
+
+TEST(Stream, StoppingRemovesTheLastEqualHandlerAndStartingAppends) {
+  Recorder recorder;
+  Stream<int, std::string> stream;
+  const Subscription first = stream.Subscribe({recorder, &Recorder::H});
+  const Subscription g = stream.Subscribe({recorder, &Recorder::G});
+  stream.Subscribe({recorder, &Recorder::H});
+  first.Stop();
+  stream.Send(1, "");
+  EXPECT_EQ(recorder.Take(), "hg");
+
+  g.Stop();
+  stream.Subscribe({recorder, [&](int, const std::string& text) { recorder.calls += text; }});
+  g.Start();
+  stream.Send(1, "!");
+  EXPECT_EQ(recorder.Take(), "h!g");
+}
+
+TEST(Stream, ASendKeepsItsHandlersEvenIfOneDestroysTheStream) {
+  Recorder recorder;
+  auto stream = std::make_unique<EmptyStream>();
+  stream->Subscribe({kForever, [&] { stream.reset(); }});
+  const Subscription subscription = stream->Subscribe({recorder, &Recorder::H});
+  stream->Send();
+  subscription.Stop();
+  EXPECT_EQ(recorder.calls, "h");
+}
+
+struct Ping : IMessage {};
+struct LoudPing : Ping {};
+
+TEST(MessageBus, DeliversByExactClassToEachDistinctHandlerOnce) {
+  Recorder recorder;
+  const Subscription first = MessageBus::Subscribe<Ping>({recorder, &Recorder::H});
+  MessageBus::Subscribe<Ping>({recorder, &Recorder::H});
+  MessageBus::Send(Ping());
+  MessageBus::Send(LoudPing());
+  MessageBus::Send<Ping>(LoudPing());
+  first.Stop();
+  MessageBus::Send(Ping());
+  EXPECT_EQ(recorder.calls, "h");
+}
+
+TEST(MessageBus, AHandlerMayReplaceItselfDuringASend) {
+  Recorder recorder;
+  std::optional<Subscription> self;
+  self = MessageBus::Subscribe<Ping>({recorder, [&, note = std::string(40, '.')] {
+                                        std::exchange(self, std::nullopt)->Stop();
+                                        MessageBus::Subscribe<Ping>({recorder, &Recorder::G});
+                                        recorder.calls += note.front();
+                                      }});
+  MessageBus::Send(Ping());
+  MessageBus::Send(Ping());
+  EXPECT_EQ(recorder.calls, ".g");
+}
+
+TEST(Disposables, EachActionRunsOnce) {
+  int runs = 0;
+  const auto action = std::make_shared<ActionDisposable>([&] { ++runs; });
+  DisposablesCollector collector;
+  for (const auto& each : {action, {}, ActionDisposable::Empty(), action}) collector.Add(each);
+  collector.Dispose();
+  EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
+}  // namespace ECS
