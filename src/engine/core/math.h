@@ -55,6 +55,11 @@ struct Rect {
     return {low, glm::max(low, glm::min(max, other.max))};
   }
 
+  // The box around both.
+  Rect Union(const Rect& other) const {
+    return {glm::min(min, other.min), glm::max(max, other.max)};
+  }
+
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

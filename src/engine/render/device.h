@@ -11,9 +11,10 @@ class Device {
  public:
   virtual ~Device() = default;
 
-  // Puts the drawing at `origin` in the window and fills the rest with bars.
-  virtual void DrawToWindow(const Drawing& drawing, Vec2i origin) = 0;
-  virtual void DrawToTexture(const Drawing& drawing, const Texture& target) = 0;
+  // Draws within `area`, a box of whole pixels; the rest of the target stays as it is.
+  virtual void Draw(const Drawing& drawing, const Texture& target, const Rect& area) = 0;
+  // Copies the picture to `origin` in the window, and fills the rest with bars.
+  virtual void Show(const Texture& picture, Vec2i origin, Color barColor) = 0;
 
   // The window can be read only until it is swapped.
   virtual Bitmap ReadWindow(Vec2i origin, Vec2i size) = 0;

@@ -19,6 +19,12 @@ std::array<std::uint8_t, 4> Premultiplied(Color color, float groupAlpha) {
 
 }  // namespace
 
+Rect Drawing::Bounds(std::span<const Vertex> vertices) {
+  Rect bounds{vertices.front().pixel, vertices.front().pixel};
+  for (const Vertex& vertex : vertices) bounds = bounds.Union({vertex.pixel, vertex.pixel});
+  return bounds;
+}
+
 void DrawList::Reset(Vec2i size, Color clearColor, const PropertyBlock* globals) {
   _drawing.size = size;
   _drawing.clearColor = clearColor;
@@ -48,17 +54,14 @@ void DrawList::Quad(const Texture* texture, const Rect& rect, Color color, const
 
 void DrawList::Quad(const Texture* texture, const std::array<Corner, 4>& corners) {
   std::array<Drawing::Vertex, Drawing::kQuadVertices> vertices;
-  const Vec2 start = _style.toPixels.Apply(corners[0].position);
-  Rect bounds{start, start};
   bool transparent = true;
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const Corner& corner = corners[i];
     const Vec2 pixel = _style.toPixels.Apply(corner.position);
     vertices[i] = {pixel, corner.uv, corner.position, Premultiplied(corner.color, _style.alpha)};
-    bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
     transparent = transparent && vertices[i].color.back() == 0;
   }
-  if (transparent || !(bounds.Intersection(_clip).area() > 0)) return;
+  if (transparent || !(Drawing::Bounds(vertices).Intersection(_clip).area() > 0)) return;
   BatchFor(texture).vertices.count += Drawing::kQuadVertices;
   _drawing.vertices.insert(_drawing.vertices.end(), vertices.begin(), vertices.end());
 }

@@ -17,7 +17,7 @@ namespace engine {
 
 inline const Rect kWholeTexture{{0, 0}, {1, 1}};
 
-// The finished picture, as plain values. Equal drawings look the same.
+// The finished picture, as plain values.
 struct Drawing {
   static constexpr std::uint32_t kQuadVertices = 4;
 
@@ -27,8 +27,6 @@ struct Drawing {
     Vec2 local;
     // Premultiplied.
     std::array<std::uint8_t, 4> color;
-
-    friend bool operator==(const Vertex&, const Vertex&) = default;
   };
 
   struct TextureUse {
@@ -60,8 +58,6 @@ struct Drawing {
     PropertyId id;
     Run numbers;
     TextureUse texture;
-
-    friend bool operator==(const Uniform&, const Uniform&) = default;
   };
 
   struct Batch {
@@ -72,9 +68,10 @@ struct Drawing {
     TextureUse texture;
     Rect clip;
     Run vertices;
-
-    friend bool operator==(const Batch&, const Batch&) = default;
   };
+
+  // In pixels. There must be a vertex.
+  static Rect Bounds(std::span<const Vertex> vertices);
 
   Vec2i size{0};
   Color clearColor;
@@ -82,8 +79,6 @@ struct Drawing {
   std::vector<Vertex> vertices;
   std::vector<Uniform> uniforms;
   std::vector<float> numbers;
-
-  friend bool operator==(const Drawing&, const Drawing&) = default;
 };
 
 class DrawList {

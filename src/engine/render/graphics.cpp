@@ -10,6 +10,8 @@ namespace {
 
 constexpr Color kBlack{0, 0, 0, 1};
 constexpr Color kTransparent{0, 0, 0, 0};
+// The bars are a darker shade of the clear colour.
+constexpr Color kBarShade{0.4f, 0.4f, 0.4f, 1};
 
 }  // namespace
 
@@ -28,9 +30,13 @@ bool Graphics::DrawFrame() {
   _device->ReleaseOrphans();
   const Screen& screen = Screen::Current();
   const Drawing& frame = BuildFrame();
-  if (screen.windowSize() == _shownWindowSize && frame == _shown) return false;
-  _device->DrawToWindow(frame, screen.origin());
-  _shown = frame;
+  if (const std::optional<Rect> damage = _damage.Update(frame)) {
+    if (!_picture || _picture->size() != frame.size) _picture.emplace(frame.size);
+    _device->Draw(frame, *_picture, *damage);
+  } else if (screen.windowSize() == _shownWindowSize) {
+    return false;
+  }
+  _device->Show(*_picture, screen.origin(), frame.clearColor * kBarShade);
   _shownWindowSize = screen.windowSize();
   return true;
 }
@@ -59,7 +65,7 @@ Bitmap Graphics::Capture() {
 }
 
 void Graphics::DrawInto(Texture& target) {
-  _device->DrawToTexture(_list.drawing(), target);
+  _device->Draw(_list.drawing(), target, {Vec2(0), target.size()});
   target.MarkRendered();
 }
 

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/service.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/damage.h"
 #include "engine/render/device.h"
 #include "engine/render/scene_painter.h"
 
@@ -20,7 +22,7 @@ class Graphics : public Service<Graphics> {
 
   // Returns whether the window must be swapped; a frame like the last one is not drawn again.
   bool DrawFrame();
-  // Has the next frame drawn whatever it holds, as after the window was uncovered.
+  // Has the next frame shown whatever it holds, as after the window was uncovered.
   void Invalidate() { _shownWindowSize = {0, 0}; }
 
   void Render(const Camera& camera);
@@ -43,7 +45,9 @@ class Graphics : public Service<Graphics> {
   PropertyBlock _globals;
   ScenePainter _painter;
   DrawList _list;
-  Drawing _shown;
+  // The screen as last drawn. It is kept so that only what changes has to be drawn again.
+  std::optional<Texture> _picture;
+  DamageTracker _damage;
   Vec2i _shownWindowSize{0};
 };
 

@@ -158,6 +158,26 @@ TEST_F(DrawingTest, OnlyAFrameThatDiffersIsDrawn) {
   EXPECT_THAT(PixelAt(37, 41), IsColor(kRed));
 }
 
+TEST_F(DrawingTest, RedrawingOnlyWhatChangedLeavesNoTraces) {
+  screen.Resize({70, 100});
+  std::vector<SceneObject*> quads;
+  for (const Color color : {kRed, kGreen, kBlue, kWhite}) {
+    quads.push_back(&AddQuad(color.WithAlpha(0.6f)).object());
+  }
+  for (int step = 0; step < 120; ++step) {
+    SceneObject& quad = *quads[entropy.Next(4)];
+    switch (entropy.Next(4)) {
+      case 0: quad.localPosition({entropy.NextFloat(-4, 4), entropy.NextFloat(-3, 3), 0}); break;
+      case 1: quad.localRotation(entropy.NextFloat(0, 90)); break;
+      case 2: quad.SetActive(!quad.activeSelf()); break;
+      default: quad.SetAsLastSibling();
+    }
+    graphics.DrawFrame();
+    const Bitmap window = graphics.device()->ReadWindow(screen.origin(), screen.size());
+    ASSERT_TRUE(window.bytes == graphics.Capture().bytes) << "step " << step;
+  }
+}
+
 TEST_F(DrawingTest, AWideWindowGetsBarsThatNothingIsDrawnOn) {
   screen.Resize({100, 100});
   screen.Resize({0, 0});

@@ -54,6 +54,16 @@ TEST_F(HeadlessRenderTest, AlikeNeighboursShareABatchAndWhatCannotBeSeenIsDroppe
   EXPECT_FALSE(graphics.DrawFrame());
 }
 
+TEST_F(HeadlessRenderTest, ASmallChangeDamagesOnlyItsSurroundings) {
+  AddQuad(kBlue, {}, {6, 10});
+  MeshRenderer& corner = AddQuad(kRed, {2, 3, 0}, {1, 1});
+  DamageTracker tracker;
+  tracker.Update(graphics.BuildFrame());
+
+  corner.color(kGreen);
+  EXPECT_EQ(tracker.Update(graphics.BuildFrame()), (Rect{{32, 64}, {60, 96}}));
+}
+
 TEST_F(HeadlessRenderTest, ADamagedAssetIsNamedAndAMissingOneIsNull) {
   resources.Override("images/Text.png", "not a picture at all, only text");
   resources.Override("materials/Lost.json", R"({"shader": "nowhere"})");

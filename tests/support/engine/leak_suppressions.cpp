@@ -1,3 +1,9 @@
 // What the leak sanitizer is to overlook: fontconfig keeps its configuration until the process
 // ends.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver keeps tables in its globals, which the leak check takes for leaks once the driver
+// is unloaded. Leaving libraries loaded needs no suppression that could hide a leak of ours.
+extern "C" int dlclose(void*) { return 0; }
+#endif

@@ -14,8 +14,6 @@ namespace {
 
 constexpr PropertyId kMainTexture = "_MainTex";
 constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
-// The bars are a darker shade of the clear colour.
-constexpr Color kBarShade{0.4f, 0.4f, 0.4f, 1};
 
 using Vertex = Drawing::Vertex;
 
@@ -30,8 +28,8 @@ void Clear(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Scissor(const Rect& rect, Vec2i origin) {
-  const Vec2i corner = origin + Vec2i(rect.min);
+void Scissor(const Rect& rect) {
+  const Vec2i corner = rect.min;
   const Vec2i size = rect.size();
   glScissor(corner.x, corner.y, size.x, size.y);
 }
@@ -92,18 +90,28 @@ class GlDevice final : public Device {
     DescribeVertices();
   }
 
-  void DrawToWindow(const Drawing& drawing, Vec2i origin) override {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Draw(drawing, origin);
-  }
-
-  void DrawToTexture(const Drawing& drawing, const Texture& target) override {
+  void Draw(const Drawing& drawing, const Texture& target, const Rect& area) override {
     Target(target);
-    Draw(drawing, {0, 0});
+    glViewport(0, 0, drawing.size.x, drawing.size.y);
+    glEnable(GL_SCISSOR_TEST);
+    Scissor(area);
+    Clear(drawing.clearColor);
+    UploadVertices(drawing.vertices);
+    for (const Drawing::Batch& batch : drawing.batches) DrawBatch(drawing, batch, area);
+    glDisable(GL_SCISSOR_TEST);
     if (target.filter() == Filter::Smooth) {
       Bind(target);
       glGenerateMipmap(GL_TEXTURE_2D);
     }
+  }
+
+  void Show(const Texture& picture, Vec2i origin, Color barColor) override {
+    Target(picture);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    Clear(barColor);
+    const Vec2i end = origin + picture.size();
+    glBlitFramebuffer(0, 0, picture.width(), picture.height(), origin.x, origin.y, end.x, end.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
 
   Bitmap ReadWindow(Vec2i origin, Vec2i size) override {
@@ -183,25 +191,14 @@ class GlDevice final : public Device {
     return program ? *program : _spriteProgram;
   }
 
-  void Draw(const Drawing& drawing, Vec2i origin) {
-    glViewport(origin.x, origin.y, drawing.size.x, drawing.size.y);
-    glDisable(GL_SCISSOR_TEST);
-    if (origin != Vec2i(0)) {
-      Clear(drawing.clearColor * kBarShade);
-      glEnable(GL_SCISSOR_TEST);
-      Scissor({Vec2(0), drawing.size}, origin);
-    }
-    Clear(drawing.clearColor);
-    glEnable(GL_SCISSOR_TEST);
-
-    UploadVertices(drawing.vertices);
-    for (const Drawing::Batch& batch : drawing.batches) {
-      Shade(drawing, batch);
-      Scissor(batch.clip, origin);
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(IndexCount(batch.vertices.count)),
-                     GL_UNSIGNED_INT,
-                     BufferOffset(IndexCount(batch.vertices.first) * sizeof(GLuint)));
-    }
+  void DrawBatch(const Drawing& drawing, const Drawing::Batch& batch, const Rect& area) {
+    const Rect clip = batch.clip.Intersection(area);
+    if (clip.Intersection(Drawing::Bounds(batch.vertices.Of(drawing.vertices))).area() == 0) return;
+    Shade(drawing, batch);
+    Scissor(clip);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(IndexCount(batch.vertices.count)),
+                   GL_UNSIGNED_INT,
+                   BufferOffset(IndexCount(batch.vertices.first) * sizeof(GLuint)));
   }
 
   // Sets every uniform, so that nothing lingers from the batch before.
