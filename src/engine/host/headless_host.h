@@ -56,7 +56,7 @@ class HeadlessHost {
 
   void SetFocused(bool focused) { _host.value().focused(focused); }
   void SetPaused(bool paused) { _host.value().paused(paused); }
-  // As closing the window does. Ending the host without it is like being killed between saves.
+  // As closing the window does. A host that ends without it tells the game nothing.
   void Quit() { _host.value().Quit(); }
   bool hasQuit() const { return _host && _host->hasQuit(); }
 
