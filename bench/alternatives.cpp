@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "assets_folder.h"
+#include "engine/io/program_folder.h"
 #include "engine/io/resources.h"
 #include "levels/alternatives/generators/layout_generator.h"
 #include "levels/alternatives/generators/layout_generator_chained.h"
@@ -43,7 +43,7 @@ struct Sample {
 
 const std::vector<Sample>& Samples() {
   static const std::vector<Sample> samples = [] {
-    const engine::Resources resources(AssetsFolder());
+    const engine::Resources resources(engine::AssetsFolder());
     const engine::Entropy entropy(1);
     LevelFactory factory;
     std::vector<Sample> all;

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "assets_folder.h"
+#include "engine/io/program_folder.h"
 #include "engine/io/resources.h"
 #include "levels/database/level_factory.h"
 #include "levels/level_dealer.h"
@@ -13,7 +13,7 @@ namespace tessera {
 namespace {
 
 void LoadLevelDatabase(benchmark::State& state) {
-  const engine::Resources resources(AssetsFolder());
+  const engine::Resources resources(engine::AssetsFolder());
   for (auto _ : state) benchmark::DoNotOptimize(LevelFactory().GetLevelDesc(1));
 }
 BENCHMARK(LoadLevelDatabase)->Unit(benchmark::kMillisecond);
@@ -21,7 +21,7 @@ BENCHMARK(LoadLevelDatabase)->Unit(benchmark::kMillisecond);
 // Each iteration deals the next level, checks and remixes included.
 void DealEveryLevel(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
-  const engine::Resources resources(AssetsFolder());
+  const engine::Resources resources(engine::AssetsFolder());
   const engine::Entropy entropy(1);
   LevelFactory factory;
   factory.GetLevelDesc(1);
