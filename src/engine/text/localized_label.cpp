@@ -6,6 +6,7 @@
 namespace engine {
 
 // Keeps the `Text` of its object at one entry of a string table, in the selected language.
+// Without a key it leaves the text to others.
 class LocalizedLabel final : public Script {
  public:
   void Fields(FieldList& field) override {
@@ -16,6 +17,7 @@ class LocalizedLabel final : public Script {
 
  private:
   void OnCreate() override {
+    if (_key.empty()) return;
     Localization::Current().selectedLocaleChanged.Add(*this, [this](const Locale&) { Refresh(); });
     Refresh();
   }
