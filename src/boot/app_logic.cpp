@@ -5,6 +5,12 @@
 #include "boot/game_logic.h"
 #include "ecs/cleanup.h"
 #include "ecs/signals.h"
+#include "services/ads/ad_requests.h"
+#include "services/ads/advertising_feature.h"
+#include "services/attribution/adjust_feature.h"
+#include "services/remote_config/firebase_feature.h"
+#include "services/social/facebook_feature.h"
+#include "services/tracking/tracking_feature.h"
 
 namespace tessera {
 namespace {
@@ -64,7 +70,7 @@ AppLogic::AppLogic(Context& context) {
 
   // Add<SessionFeature>(context);
 
-  // Add<AdvertisingFeature>(context);
+  Add<AdvertisingFeature>(context);
 
   // Add<TimeFeature>(context);
 
@@ -96,21 +102,21 @@ AppLogic::AppLogic(Context& context) {
 
   // Add<InternetFeature>(context);
 
-  // Add<FirebaseFeature>(context);
+  Add<FirebaseFeature>(context);
 
-  // Add<FacebookFeature>(context);
+  Add<FacebookFeature>(context);
 
-  // Add<AdjustFeature>(context);
+  Add<AdjustFeature>(context);
 
-  // Add<TrackingFeature>(context);
+  Add<TrackingFeature>(context);
 
   Add<AppPausedLogic>(context);
 
   // Add<BlockScreenFeature>(context);
 
-  // Add<RewardedAdFeature>(context);
+  Add<RewardedAdFeature>(context);
 
-  // Add<InterstitialAdFeature>(context);
+  Add<InterstitialAdFeature>(context);
 
   Add<GameLogicInitializeLogic>(context);
 

@@ -7,6 +7,7 @@
 #include "ecs/signals.h"
 #include "engine/io/application.h"
 #include "engine/text/localization.h"
+#include "services/consent/gdpr_feature.h"
 
 namespace tessera {
 namespace {
@@ -19,7 +20,7 @@ class BootstrapLogic final : public LogicGroup {
   explicit BootstrapLogic(Context& context) {
     // Add<ConfigsInitializeLogic>(context);
 
-    // Add<GdprAndAttFeature>(context);
+    Add<GdprAndAttFeature>(context);
 
     Add<SignalFeature>(context);
   }
