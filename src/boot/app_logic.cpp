@@ -1,5 +1,16 @@
 #include "boot/app_logic.h"
 
+#include "app/device/internet.h"
+#include "app/device/screen_size.h"
+#include "app/feedback/feedback_features.h"
+#include "app/savedata/savedata_feature.h"
+#include "app/savedata/session.h"
+#include "app/screens/screen_states.h"
+#include "app/text/localization_feature.h"
+#include "app/time/daily_reset.h"
+#include "app/time/deadlines.h"
+#include "app/time/server_time.h"
+#include "app/time/time_provider.h"
 #include "app/time/timers.h"
 #include "app/util/debug.h"
 #include "boot/game_logic.h"
@@ -7,6 +18,7 @@
 #include "ecs/signals.h"
 #include "services/ads/ad_requests.h"
 #include "services/ads/advertising_feature.h"
+#include "services/ads/safe_area.h"
 #include "services/attribution/adjust_feature.h"
 #include "services/remote_config/firebase_feature.h"
 #include "services/social/facebook_feature.h"
@@ -60,47 +72,48 @@ class AppPausedLogic final : public ReactiveLogic {
 
 }  // namespace
 
-AppLogic::AppLogic(Context& context) {
+AppLogic::AppLogic(Context& context, const Shared<const ISavedataSerializer>& serializer,
+                   const Shared<const ISavedataFactory>& savedataFactory) {
   // The slots come first, because the constructors of features add logics to them.
   context.SetFinalFeaturesSlot(std::make_shared<Feature>());
   context.SetBeforeGameFeaturesSlot(std::make_shared<Feature>());
   context.SetGameFeaturesSlot(std::make_shared<Feature>());
 
-  // Add<SavedataFeature>(context);
+  Add<SavedataFeature>(kSavedataVersion, context, serializer, savedataFactory);
 
-  // Add<SessionFeature>(context);
+  Add<SessionFeature>(context);
 
   Add<AdvertisingFeature>(context);
 
-  // Add<TimeFeature>(context);
+  Add<TimeFeature>(context);
 
-  // Add<ResetDailyFeature>(context);
+  Add<ResetDailyFeature>(context);
 
-  // Add<ServerTimeFeature>(context);
+  Add<ServerTimeFeature>(context);
 
-  // Add<ScreenSizeFeature>(context);
+  Add<ScreenSizeFeature>(context);
 
-  // Add<SafeAreaFeature>(context);
+  Add<SafeAreaFeature>(context);
 
   Add<AppLogicInitializedLogic>(context);
 
-  // Add<LocalizationFeature>(context);
+  Add<LocalizationFeature>(context);
 
-  // Add<EndTimeFeature>(context);
+  Add<EndTimeFeature>(context);
 
-  // Add<StartTimeFeature>(context);
+  Add<StartTimeFeature>(context);
 
   Add<RemainingSecondsFeature>(context);
 
-  // Add<CloudSaveFeature>(context);
+  Add<CloudSaveFeature>(context);
 
   Add<TimerFeature>(context);
 
-  // Add<AudioFeature>(context);
+  Add<AudioFeature>(context);
 
   Add<AppInitializeLogic>(context);
 
-  // Add<InternetFeature>(context);
+  Add<InternetFeature>(context);
 
   Add<FirebaseFeature>(context);
 
@@ -112,7 +125,7 @@ AppLogic::AppLogic(Context& context) {
 
   Add<AppPausedLogic>(context);
 
-  // Add<BlockScreenFeature>(context);
+  Add<BlockScreenFeature>(context);
 
   Add<RewardedAdFeature>(context);
 
@@ -124,7 +137,7 @@ AppLogic::AppLogic(Context& context) {
   Add(context.gameFeaturesSlot().Value);
   Add<SignalFeature>(context);
   Add(context.finalFeaturesSlot().Value);
-  // Add<HapticFeature>(context);
+  Add<HapticFeature>(context);
   Add<CleanupFeature>(context);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/savedata/savedata_storage.h"
 #include "ecs/logic.h"
 
 namespace tessera {
@@ -8,7 +9,8 @@ namespace tessera {
 // signals to the views, the write of the saved game and the cleanup.
 class AppLogic final : public LogicGroup {
  public:
-  explicit AppLogic(Context& context);
+  AppLogic(Context& context, const Shared<const ISavedataSerializer>& serializer,
+           const Shared<const ISavedataFactory>& savedataFactory);
 };
 
 }  // namespace tessera

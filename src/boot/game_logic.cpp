@@ -1,8 +1,11 @@
 #include "boot/game_logic.h"
 
+#include "app/input/input_feature.h"
+#include "app/screens/screen_states.h"
+
 namespace tessera {
 
-GameLogic::GameLogic([[maybe_unused]] Context& context) {
+GameLogic::GameLogic(Context& context) {
   // Add<LevelServiceInitializeLogic>(context);
 
   // Add<ContinueFeature>(context);
@@ -45,7 +48,7 @@ GameLogic::GameLogic([[maybe_unused]] Context& context) {
 
   // Add<SkinFeature>(context);
 
-  // Add<InputFeature>(context);
+  Add<InputFeature>(context);
 
   // Add<StartupFeature>(context);
 
@@ -99,7 +102,7 @@ GameLogic::GameLogic([[maybe_unused]] Context& context) {
 
   // Add<BannerFeature>(context);
 
-  // Add<CleanScreenFeature>(context);
+  Add<CleanScreenFeature>(context);
 
   // Add<RateUsFeature>(context);
 

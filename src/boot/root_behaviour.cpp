@@ -1,9 +1,12 @@
 // The script at the top of the start scene. It owns the context, takes the program through its
 // bootstrap to the app, and then drives every frame.
+#include "app/device/build_info.h"
+#include "app/screens/loading_screen_view.h"
 #include "app/util/debug.h"
 #include "app/view/scene_views.h"
 #include "app/view/view_proxy.h"
 #include "boot/app_logic.h"
+#include "boot/configs.h"
 #include "ecs/signals.h"
 #include "engine/io/application.h"
 #include "engine/text/localization.h"
@@ -18,7 +21,7 @@ constexpr int kFramesPerSecond = 60;
 class BootstrapLogic final : public LogicGroup {
  public:
   explicit BootstrapLogic(Context& context) {
-    // Add<ConfigsInitializeLogic>(context);
+    Add<ConfigsInitializeLogic>(context);
 
     Add<GdprAndAttFeature>(context);
 
@@ -30,9 +33,12 @@ class RootBehaviour final : public Script {
   void Fields(FieldList& field) override {
     field("mainCanvas", _mainCanvas);
     field("mainCameraView", _mainCameraView);
+    field("loadingScreenView", _loadingScreenView);
   }
 
   void OnStart() override {
+    Debug::BrightLog("[RootBehaviour] Launching build version {} ({})", Application::version(),
+                     BuildInfoExtensions::GetBuildNumberAsString());
     Context& context = GetECSContext();
     Application::Current().targetFrameRate(kFramesPerSecond);
     Localization::Current().Table("UI");
@@ -44,6 +50,7 @@ class RootBehaviour final : public Script {
     Debug::BrightLog("[Bootstrap] Initialize");
     _logicGroup->Initialize();
     _bootstrapEntity->OnAnyBootstrapComplete({*this, &RootBehaviour::StartApp});
+    _loadingScreenView->Initialize(context);
     StartServiceLayer();
   }
 
@@ -80,7 +87,8 @@ class RootBehaviour final : public Script {
     Debug::BrightLog("[Bootstrap] Complete");
     _logicGroup->Shutdown();
 
-    const auto app = std::make_shared<AppLogic>(*_context);
+    const auto app = std::make_shared<AppLogic>(
+        *_context, std::make_shared<SavedataJsonSerializer>(), std::make_shared<SavedataFactory>());
     _logicGroup = std::make_shared<Feature>();
     _logicGroup->Add(app);
     _context->SetAppLogic(app);
@@ -102,6 +110,7 @@ class RootBehaviour final : public Script {
 
   Handle<MainCanvas> _mainCanvas;
   Handle<MainCameraView> _mainCameraView;
+  Handle<LoadingScreenView> _loadingScreenView;
   std::unique_ptr<Context> _context;
   Shared<LogicGroup> _logicGroup;
   Handle<Entity> _bootstrapEntity;

@@ -43,6 +43,8 @@ void HeadlessHost::Start(const std::string& scene) {
   }
 }
 
+void HeadlessHost::Stop() { _host.reset(); }
+
 void HeadlessHost::Step(int frames, float secondsEach) {
   for (int frame = 0; frame < frames; ++frame) {
     WebClient::Current().WaitForNews(secondsEach);

@@ -7,7 +7,7 @@
 //   host.Tap({270, 300});
 //   host.RunFor(2);
 //
-// To relaunch, end the host and make another on the same data folder.
+// To relaunch, `Stop` and `Start` again, or make another host on the same data folder.
 #pragma once
 
 #include <filesystem>
@@ -34,11 +34,15 @@ class HeadlessHost {
   explicit HeadlessHost(HostSettings settings = {});
 
   // Before `Start`: draws for real, on an offscreen context, so that pictures can be taken.
-  void EnableDrawing() { _context.emplace(screen.windowSize()); }
+  void EnableDrawing() {
+    if (!_context) _context.emplace(screen.windowSize());
+  }
   void SaveScreenshot(const std::filesystem::path& png) const;
 
   // Brings up the other services and the scene, if one is named. Throws for a missing scene.
   void Start(const std::string& scene = kStartScene);
+  // Ends the run without a word to the game. The device stays as it is, loaded assets too.
+  void Stop();
 
   // Each frame also moves the wall clock on. While a web request is under way, a frame waits for it
   // in real time, so that the game cannot outrun the network.

@@ -24,7 +24,9 @@ class Transfer {
     if (!_curl) throw std::runtime_error("Cannot start a web request");
     curl_easy_setopt(curl(), CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl(), CURLOPT_NOBODY, long{request.method == WebRequest::Method::Head});
-    curl_easy_setopt(curl(), CURLOPT_TIMEOUT_MS, long{Milliseconds(request.timeoutSeconds)});
+    if (request.timeoutSeconds > 0) {
+      curl_easy_setopt(curl(), CURLOPT_TIMEOUT_MS, long{Milliseconds(request.timeoutSeconds)});
+    }
     curl_easy_setopt(curl(), CURLOPT_PROTOCOLS_STR, kProtocols);
     curl_easy_setopt(curl(), CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
     curl_easy_setopt(curl(), CURLOPT_FOLLOWLOCATION, 1L);

@@ -17,6 +17,7 @@ struct WebRequest {
 
   std::string url;
   Method method = Method::Get;
+  // 0 waits for ever.
   float timeoutSeconds = 30;
   // A longer body fails the request.
   std::size_t bodyLimit = 8 << 20;

@@ -1,0 +1,37 @@
+#include "support/game/game.h"
+
+namespace tessera {
+namespace {
+
+using namespace testing;
+using StartUpTest = GameFixture;
+
+TEST_F(StartUpTest, PassesTheThreeGatesInOrderAndFadesTheLoadingScreen) {
+  resources.Override("text/BuildNumber", " 42\n");
+  BeginLaunch();
+  Step();
+  EXPECT_EQ(TextOf("LoadingScreen/BuildInfo"), "Version " + Application::version() + " (42)");
+  Screenshot("loading");
+
+  ASSERT_TRUE(RunUntil([&] { return context().isBootstrapComplete(); }, 0.5));
+  EXPECT_FALSE(context().isAppLogicInitialized());
+  ASSERT_TRUE(RunUntil([&] { return context().isAppLogicInitialized(); }, 0.5));
+  EXPECT_TRUE(context().isGameLogicInitialized());
+  EXPECT_TRUE(context().hasPointerDrag()) << "The game runs in the pass that built it";
+
+  RunFor(0.1);
+  EXPECT_TRUE(IsShown("LoadingScreen"));
+  RunFor(0.15);
+  EXPECT_FALSE(IsShown("LoadingScreen"));
+  EXPECT_THAT(log.errors(), Not(Contains(StartsWith("[Configs]"))));
+}
+
+TEST_F(StartUpTest, CountsEachStart) {
+  Launch();
+  EXPECT_EQ(savedata().data.stats.session.currentSession, 1);
+  Relaunch();
+  EXPECT_EQ(savedata().data.stats.session.currentSession, 2);
+}
+
+}  // namespace
+}  // namespace tessera
