@@ -1,0 +1,20 @@
+// Finds the entities whose `Amount` is the player's balance.
+#pragma once
+
+#include "app/economy/item_types.h"
+#include "ecs/context.h"
+
+namespace tessera::CurrencyExtensions {
+
+// Null for a currency that the game does not use.
+inline Entity* GetCurrencyEntity(Context& context, CurrencyType type) {
+  return context.GetEntityWithCurrency(type);
+}
+
+// 0 for a currency that the game does not use.
+inline double GetBalance(Context& context, CurrencyType type) {
+  const Entity* currency = GetCurrencyEntity(context, type);
+  return currency ? currency->amount().Value : 0;
+}
+
+}  // namespace tessera::CurrencyExtensions
