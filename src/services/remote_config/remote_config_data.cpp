@@ -1,19 +1,11 @@
 #include "services/remote_config/remote_config_data.h"
 
-#include <charconv>
+#include <nlohmann/json.hpp>
 
 #include "app/util/debug.h"
+#include "app/util/parse_integer.h"
 
 namespace tessera {
-namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
-}  // namespace
 
 engine::RemoteParameters::Values RemoteConfigData::ToDictionary() const {
   engine::RemoteParameters::Values values;
@@ -30,13 +22,9 @@ void RemoteConfigData::Print() const {
 }
 
 void ParameterText::Parse(std::string_view text, std::int64_t& value) {
-  text = Trimmed(text);
-  if (text.starts_with('+')) text.remove_prefix(1);
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end) value = 0;
+  value = ParseInteger<std::int64_t>(text).value_or(0);
 }
 
-bool ParameterText::IsJsonNull(std::string_view text) { return Trimmed(text) == "null"; }
+bool ParameterText::IsJsonNull(std::string_view text) { return engine::ParseJson(text)->is_null(); }
 
 }  // namespace tessera
