@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -18,20 +18,20 @@ void LoadLevelDatabase(benchmark::State& state) {
 }
 BENCHMARK(LoadLevelDatabase)->Unit(benchmark::kMillisecond);
 
-// Each iteration deals the next level, checks and remixes included.
+// Each iteration deals the next level, checks and remixes included; the counters are processor
+// time.
 void DealEveryLevel(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   const engine::Resources resources(engine::AssetsFolder());
   const engine::Entropy entropy(1);
   LevelFactory factory;
   factory.GetLevelDesc(1);
   std::vector<double> times;
   for (auto _ : state) {
-    const auto began = Clock::now();
+    const std::clock_t began = std::clock();
     const LevelDesc& level = *factory.GetLevelDesc(std::ssize(times) % LevelConstants::LoopEnd + 1);
     benchmark::DoNotOptimize(LevelDealer::CreateLevelSavedata(
         level.Id, LevelDealer::CreateCards(level, LevelDealer::Deal(level)), level.MovesLimit));
-    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+    times.push_back(1000.0 * static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC);
   }
   std::ranges::sort(times);
   state.counters["median_ms"] = times[times.size() / 2];

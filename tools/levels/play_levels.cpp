@@ -1,10 +1,9 @@
 // Lets the plain player loose on the built levels, prints how it fares on each, and fails if a
 // level is harder than it may be.
-#include <filesystem>
-
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "engine/io/program_folder.h"
 #include "engine/io/resources.h"
 #include "levels/database/level_factory.h"
 #include "levels/player/simulated_game.h"
@@ -37,7 +36,7 @@ int main(int argc, char** argv) try {
   int first = 2;
   int last = LevelConstants::LoopEnd;
   int deals = 200;
-  std::string assets = std::filesystem::path(argv[0]).parent_path() / "assets";
+  std::string assets = engine::AssetsFolder();
   CLI::App app("Measures how often a plain player wins each level.");
   const CLI::Range levelIds(1, LevelConstants::LoopEnd);
   app.add_option("--first", first, "The first level")->check(levelIds);
