@@ -2,11 +2,12 @@
 
 #include "app/input/input_feature.h"
 #include "app/screens/screen_states.h"
+#include "levels/level_service.h"
 
 namespace tessera {
 
 GameLogic::GameLogic(Context& context) {
-  // Add<LevelServiceInitializeLogic>(context);
+  Add<LevelServiceInitializeLogic>(context);
 
   // Add<ContinueFeature>(context);
 

@@ -1,18 +1,11 @@
-// What the cards show: words, or pieces of their category's picture.
+// The puzzle type that the game runs in, whatever the configuration says.
 #pragma once
 
-namespace ECS {
-class Context;
-}
+#include "app/config/puzzle_config.h"
+#include "ecs/context.h"
 
-namespace tessera {
+namespace tessera::PuzzleTypeExtensions {
 
-enum class PuzzleType { Words, Images };
+inline PuzzleType GetPuzzleType(const Context& /*context*/) { return PuzzleType::Images; }
 
-namespace PuzzleTypeExtensions {
-
-inline PuzzleType GetPuzzleType(const ECS::Context& /*context*/) { return PuzzleType::Images; }
-
-}  // namespace PuzzleTypeExtensions
-
-}  // namespace tessera
+}  // namespace tessera::PuzzleTypeExtensions
