@@ -3,13 +3,32 @@
 #include "app/input/input_feature.h"
 #include "app/screens/screen_states.h"
 #include "levels/level_service.h"
+#include "play/cards/cards.h"
+#include "play/cards/view_motion.h"
+#include "play/completion/completion.h"
+#include "play/input/pointer.h"
+#include "play/level/level.h"
+#include "play/level/level_flow.h"
+#include "play/level/places.h"
+#include "play/level/tutorial_step.h"
+#include "play/moves/jokers.h"
+#include "play/moves/remaining_moves.h"
+#include "play/piles/piles.h"
+#include "play/piles/play_area.h"
+#include "play/piles/sort_out.h"
+#include "play/piles/top_cards.h"
+#include "play/sounds/sounds.h"
+#include "play/undo/savedata_sync.h"
+#include "play/undo/snapshots.h"
+#include "play/undo/undo.h"
 
 namespace tessera {
 
 GameLogic::GameLogic(Context& context) {
   Add<LevelServiceInitializeLogic>(context);
 
-  // Add<ContinueFeature>(context);
+  const auto transition = std::make_shared<RoutineHandle>();
+  Add<ContinueFeature>(context, transition);
 
   // Add<ExperimentsFeature>(context);
 
@@ -41,9 +60,9 @@ GameLogic::GameLogic(Context& context) {
 
   // Add<IapFeature>(context);
 
-  // Add<StartFeature>(context);
+  Add<StartFeature>(context, transition);
 
-  // Add<RestartFeature>(context);
+  Add<RestartFeature>(context, transition);
 
   // Add<ThemeFeature>(context);
 
@@ -51,49 +70,47 @@ GameLogic::GameLogic(Context& context) {
 
   Add<InputFeature>(context);
 
-  // Add<StartupFeature>(context);
+  Add<StartupFeature>(context);
 
-  // Add<MainMenuFeature>(context);
+  Add<MainMenuFeature>(context);
 
-  // Add<GameViewFeature>(context);
+  Add<GameViewFeature>(context);
 
-  // Add<LevelFeature>(context);
+  Add<LevelFeature>(context);
 
   // Add<LevelToUnlockFeature>(context);
 
-  // Add<PlayAreaFeature>(context);
+  Add<PlayAreaFeature>(context);
 
-  // Add<UndoFeature>(context);
+  Add<UndoFeature>(context);
 
-  // Add<GameStateFeature>(context);
+  Add<GameStateFeature>(context);
 
-  // Add<ClickFeature>(context);
+  Add<ClickFeature>(context);
 
-  // Add<DragFeature>(context);
+  Add<DragFeature>(context);
 
-  // Add<FrozenFeature>(context);
+  Add<StockFeature>(context);
 
-  // Add<StockFeature>(context);
+  Add<TableauFeature>(context);
 
-  // Add<TableauFeature>(context);
+  Add<FoundationFeature>(context);
 
-  // Add<FoundationFeature>(context);
+  Add<CardsFeature>(context);
 
-  // Add<CardsFeature>(context);
+  Add<SortOutFeature>(context);
 
-  // Add<SortOutFeature>(context);
+  Add<MovingFeature>(context);
 
-  // Add<MovingFeature>(context);
-
-  // Add<LevelCompleteFeature>(context);
+  Add<LevelCompleteFeature>(context);
 
   // Add<RewardFeature>(context);
 
-  // Add<GroupSizeFeature>(context);
+  Add<GroupSizeFeature>(context);
 
-  // Add<CoveredFeature>(context);
+  Add<CoveredFeature>(context);
 
-  // Add<RemoveJokerLogic>(context);
+  Add<RemoveJokerLogic>(context);
 
   // Add<CurrentLevelAdsFeature>(context);
 
@@ -107,19 +124,22 @@ GameLogic::GameLogic(Context& context) {
 
   // Add<RateUsFeature>(context);
 
-  // Add<CaptureInitialSnapshotLogic>(context);
+  Add<CaptureInitialSnapshotLogic>(context);
 
-  // Add<RemainingMovesFeature>(context);
+  Add<RemainingMovesFeature>(context);
+
+  Add<ForcedTutorialInitializeLogic>(context);
+  Add<ForcedTutorialIncrementStepLogic>(context);
 
   // Add<TutorialFeature>(context);
 
-  // Add<CaptureSnapshotLogic>(context);
+  Add<CaptureSnapshotLogic>(context);
 
-  // Add<SyncSavedataFeature>(context);
+  Add<SyncSavedataFeature>(context);
 
-  // Add<SoundsFeature>(context);
+  Add<SoundsFeature>(context);
 
-  // Add<OutOfMovesFeature>(context);
+  Add<OutOfMovesFeature>(context);
 
   // Add<TrackHelperFeature>(context);
 }

@@ -6,6 +6,7 @@
 #include "app/config/layout_config.h"
 #include "levels/level_dealer.h"
 #include "levels/level_service.h"
+#include "levels/table_margins.h"
 #include "services/remote_config/remote_config_service.h"
 
 namespace tessera::LevelExtensions {
@@ -15,12 +16,6 @@ constexpr int kSimpleLevelColumns = 3;
 constexpr float kSimpleLevelCardScale = 0.9F;
 // The row of the moves counter, the waste and the stock is this many cards wide.
 constexpr int kTopRowCards = 4;
-
-constexpr float kSideMargins = 1;
-constexpr float kTopMargin = 0.75F;
-constexpr float kGapBelowStock = 1.5F;
-constexpr float kGapBelowFoundations = 0.5F;
-constexpr float kBottomMargin = 0.5F;
 
 }  // namespace
 
@@ -59,9 +54,10 @@ Vec2 CalculatePreferredPlayAreaSizeXY(Context& context, const LevelDesc& levelDe
       columns == kSimpleLevelColumns ? card.SizeX * kSimpleLevelCardScale : card.SizeX;
   const float fan =
       std::abs(tableau.OffsetInDeck) * (static_cast<float>(std::ranges::max(heights)) - 1);
-  return {tableau.CardsPadding * (cardsAcross - 1) + cardWidth * cardsAcross + kSideMargins,
-          card.SizeY + kTopMargin + kGapBelowStock + card.SizeY + kGapBelowFoundations +
-              card.SizeY + fan + kBottomMargin};
+  using namespace TableMargins;
+  return {tableau.CardsPadding * (cardsAcross - 1) + cardWidth * cardsAcross + 2 * kSide,
+          card.SizeY + kTop + kBelowStock + card.SizeY + kBelowFoundations + card.SizeY + fan +
+              kBottom};
 }
 
 bool IsSimpleLevel(Context& context) {
