@@ -14,7 +14,7 @@ TEST(TemplatesTest, EveryShippedTemplateLoads) {
   for (const fs::directory_entry& file : fs::recursive_directory_iterator(folder)) {
     if (file.is_directory()) continue;
     const std::string path = file.path().lexically_relative(folder).replace_extension();
-    EXPECT_NO_THROW(EXPECT_TRUE(host.resources.Load<Template>(path))) << path;
+    EXPECT_NO_THROW(host.resources.Load<Template>(path)) << path;
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/economy/item_types.h"
+#include "app/text/sprite_in_text.h"
 #include "ecs/context.h"
 
 namespace tessera::CurrencyExtensions {
@@ -15,6 +16,11 @@ inline Entity* GetCurrencyEntity(Context& context, CurrencyType type) {
 inline double GetBalance(Context& context, CurrencyType type) {
   const Entity* currency = GetCurrencyEntity(context, type);
   return currency ? currency->amount().Value : 0;
+}
+
+// The tag that stands before a price. Gems have no picture of their own.
+inline std::string GetSpriteTextByCurrencyType(CurrencyType type) {
+  return type == CurrencyType::Coins || type == CurrencyType::Gems ? SpriteInText::Coin : "";
 }
 
 }  // namespace tessera::CurrencyExtensions
