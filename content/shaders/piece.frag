@@ -95,12 +95,6 @@ vec4 Beneath(vec3 picture, Cut cut, float inFrame) {
   return _ShowBackDesaturated > 0.0 ? shadow + wash * (1.0 - shadow.a) : shadow;
 }
 
-// Melts away in a lattice of soft diamonds.
-float Remaining(vec2 place) {
-  vec2 cell = abs(fract(place * 2.5) - 0.5);
-  return clamp((cell.x + cell.y - _Dissolve * 1.25) * 4.0 + 1.0, 0.0, 1.0);
-}
-
 void main() {
   vec2 place = (vUv - 0.5) * kCard;
   float pixel = length(vec2(dFdx(place.y), dFdy(place.y)));
@@ -108,5 +102,5 @@ void main() {
   Cut cut = ReadCut(place - _Shadow * kShadowOffset);
   vec4 color = _Shadow > 0.0 ? Beneath(picture, cut, Coverage(FrameDistance(place), pixel))
                              : Pieces(picture, cut, pixel);
-  fragColor = color * vColor * Remaining(place);
+  fragColor = color * vColor * Undissolved(place, _Dissolve);
 }

@@ -33,3 +33,9 @@ vec4 Sample(sampler2D picture, vec2 uv) { return texture(picture, uv, -0.4); }
 
 // What would be drawn without a material.
 vec4 SpriteColor() { return Sample(_MainTex, vUv) * vColor; }
+
+// How much is left of something that melts away, from 0 to 1, in a lattice of soft diamonds.
+float Undissolved(vec2 place, float progress) {
+  vec2 cell = abs(fract(place * 2.5) - 0.5);
+  return clamp((cell.x + cell.y - progress * 1.25) * 4.0 + 1.0, 0.0, 1.0);
+}

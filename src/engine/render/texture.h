@@ -23,6 +23,7 @@ namespace engine {
 
 // `Rgba` is four premultiplied bytes a pixel. `Alpha` is one, and reads as white of that opacity.
 enum class PixelFormat { Rgba, Alpha };
+constexpr auto EnumNames(PixelFormat) { return std::array<std::string_view, 2>{"Rgba", "Alpha"}; }
 
 // `Smooth` is `Linear` that also stays clean when drawn at less than half its size.
 enum class Filter { Smooth, Linear, Nearest };

@@ -37,6 +37,12 @@ Vec2 Text::PreferredSize(std::string_view text, float width) const {
   return MeasureText(Shape(text), CurrentFormat(), width);
 }
 
+bool Text::SplitsWord(std::string_view text, float width) const {
+  const TextFormat format = CurrentFormat();
+  return format.wordWrap && format.maxSize > 0 &&
+         Shape(text).BreakLines(width / format.maxSize, format.lineSpacing).splitsWord;
+}
+
 std::optional<std::string> Text::FindLink(Vec2 world) const {
   const Vec2 point = rectTransform().WorldToLocal(world);
   for (const TextLayout::Link& link : layout().links) {

@@ -60,6 +60,8 @@ class Text final : public Graphic {
   // The room, margins aside, that `text` would take here in lines no wider than `width`. With
   // auto-size it is measured at the largest size.
   Vec2 PreferredSize(std::string_view text, float width = kUnbounded) const;
+  // Whether such lines would have to end inside a word, where it allows no break.
+  bool SplitsWord(std::string_view text, float width) const;
 
   // The id of the link at a point of the world, which under a canvas is the screen.
   std::optional<std::string> FindLink(Vec2 world) const;
