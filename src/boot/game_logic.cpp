@@ -3,6 +3,16 @@
 #include "app/input/input_feature.h"
 #include "app/screens/screen_states.h"
 #include "levels/level_service.h"
+#include "meta/boosters/boosters.h"
+#include "meta/coins/coins.h"
+#include "meta/extra_moves/extra_moves.h"
+#include "meta/rewards/rewards.h"
+#include "meta/shop/no_ads_feature.h"
+#include "meta/shop/shop.h"
+#include "meta/skins/skins.h"
+#include "meta/skins/theme.h"
+#include "meta/unlocks/hud_features.h"
+#include "meta/unlocks/unlocks.h"
 #include "play/cards/cards.h"
 #include "play/cards/view_motion.h"
 #include "play/completion/completion.h"
@@ -32,41 +42,41 @@ GameLogic::GameLogic(Context& context) {
 
   // Add<ExperimentsFeature>(context);
 
-  // Add<ExtraMovesFeature>(context);
+  Add<ExtraMovesFeature>(context);
 
-  // Add<ExtraMovesForCoinsFeature>(context);
+  Add<ExtraMovesForCoinsFeature>(context);
 
-  // Add<ExtraMovesForAdFeature>(context);
+  Add<ExtraMovesForAdFeature>(context);
 
-  // Add<JokerBoosterFeature>(context);
+  Add<JokerBoosterFeature>(context);
 
-  // Add<UndoBoosterFeature>(context);
+  Add<UndoBoosterFeature>(context);
 
-  // Add<HintBoosterFeature>(context);
+  Add<HintBoosterFeature>(context);
 
-  // Add<BottomButtonsFeature>(context);
+  Add<BottomButtonsFeature>(context);
 
-  // Add<SnackbarFeature>(context);
+  Add<SnackbarFeature>(context);
 
-  // Add<TutorialSnackbarFeature>(context);
+  Add<TutorialSnackbarFeature>(context);
 
-  // Add<NoAdsFeature>(context);
+  Add<NoAdsFeature>(context);
 
-  // Add<ShopFeature>(context);
+  Add<ShopFeature>(context);
 
-  // Add<CurrencyFeature>(context);
+  Add<CurrencyFeature>(context);
 
-  // Add<BuyFeature>(context);
+  Add<BuyFeature>(context);
 
-  // Add<IapFeature>(context);
+  Add<IapFeature>(context);
 
   Add<StartFeature>(context, transition);
 
   Add<RestartFeature>(context, transition);
 
-  // Add<ThemeFeature>(context);
+  Add<ThemeFeature>(context);
 
-  // Add<SkinFeature>(context);
+  Add<SkinFeature>(context);
 
   Add<InputFeature>(context);
 
@@ -78,7 +88,7 @@ GameLogic::GameLogic(Context& context) {
 
   Add<LevelFeature>(context);
 
-  // Add<LevelToUnlockFeature>(context);
+  Add<LevelToUnlockFeature>(context);
 
   Add<PlayAreaFeature>(context);
 
@@ -104,7 +114,7 @@ GameLogic::GameLogic(Context& context) {
 
   Add<LevelCompleteFeature>(context);
 
-  // Add<RewardFeature>(context);
+  Add<RewardFeature>(context);
 
   Add<GroupSizeFeature>(context);
 

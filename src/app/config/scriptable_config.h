@@ -19,6 +19,13 @@ struct ScriptableConfig final : Config {
   }
 };
 
+// A configuration that failed to load reads as one without entries.
+template <class Config>
+const Config& OrEmpty(const std::shared_ptr<const Config>& config) {
+  static const Config empty;
+  return config ? *config : empty;
+}
+
 }  // namespace tessera
 
 // One configuration refers to another by name.

@@ -161,9 +161,16 @@ class InterstitialAdSavedataLogic final : public ReactiveLogic {
 
 }  // namespace
 
+AdPlacementSavedata* FindWatchedAds(std::vector<AdPlacementSavedata>& counts,
+                                    const std::string& placement) {
+  const auto record =
+      std::ranges::find(counts, std::optional(placement), &AdPlacementSavedata::name);
+  return record == counts.end() ? nullptr : &*record;
+}
+
 void CountWatchedAd(std::vector<AdPlacementSavedata>& counts, const std::string& placement) {
-  auto record = std::ranges::find(counts, std::optional(placement), &AdPlacementSavedata::name);
-  if (record == counts.end()) record = counts.insert(record, {.name = placement});
+  AdPlacementSavedata* record = FindWatchedAds(counts, placement);
+  if (!record) record = &counts.emplace_back(AdPlacementSavedata{.name = placement});
   if (record->watchedAdsCount < std::numeric_limits<int>::max()) ++record->watchedAdsCount;
 }
 

@@ -19,6 +19,10 @@ class InterstitialAdFeature final : public Feature {
   explicit InterstitialAdFeature(Context& context);
 };
 
+// Null for a placement without a record.
+AdPlacementSavedata* FindWatchedAds(std::vector<AdPlacementSavedata>& counts,
+                                    const std::string& placement);
+
 // Adds one to the record of the placement, which is appended if there is none.
 void CountWatchedAd(std::vector<AdPlacementSavedata>& counts, const std::string& placement);
 
