@@ -60,6 +60,8 @@ class RootBehaviour final : public Script {
   // The extra pass saves the game before the app is suspended.
   void OnPause(bool paused) override {
     if (!_logicGroup) return;
+    // A window without focus runs on with `AppPaused` set, and closing it must still save.
+    if (paused && _context->isAppPaused()) _context->isSavedataWrite(true);
     _context->isAppPaused(paused);
     if (paused) RunPass();
   }

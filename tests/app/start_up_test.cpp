@@ -26,6 +26,19 @@ TEST_F(StartUpTest, PassesTheThreeGatesInOrderAndFadesTheLoadingScreen) {
   EXPECT_THAT(log.errors(), Not(Contains(StartsWith("[Configs]"))));
 }
 
+TEST_F(StartUpTest, PausesAtAnyPointOfItAndASecondAdServiceStillBuildOneGame) {
+  BeginLaunch();
+  for (int frame = 0; frame < 10; ++frame) {
+    SetPaused(true);
+    SetPaused(false);
+    Step();
+  }
+  FinishLaunch();
+  context().SetAdService(context().adService().Value);
+  Step(2);
+  EXPECT_THAT(log.lines(), Contains("Game logic initialized").Times(1));
+}
+
 TEST_F(StartUpTest, CountsEachStart) {
   Launch();
   EXPECT_EQ(savedata().data.stats.session.currentSession, 1);

@@ -28,7 +28,7 @@ void Close(Context& context, std::string_view id) {
 
 Entity* GetUniqueView(Context& context, std::string_view id) {
   for (Entity* view : context.Select(Query::AllOf(Query::UniqueView, Query::PrefabId)).entities()) {
-    if (view->prefabId().Value == id) return view;
+    if (view->prefabId().Value == id && !view->isDestroyed()) return view;
   }
   return nullptr;
 }

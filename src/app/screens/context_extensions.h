@@ -9,7 +9,7 @@
 
 namespace tessera::ContextExtensions {
 
-// Null when the view does not exist yet.
+// Null when the view does not exist yet, or is about to be destroyed.
 Entity* GetUniqueView(Context& context, std::string_view id);
 Entity& GetOrCreateUniqueView(Context& context, const std::string& id);
 
