@@ -1,0 +1,123 @@
+#include "play/cards/card_queries.h"
+#include "play/level/game_state_type.h"
+#include "play/level/tutorial_step.h"
+#include "support/game/table.h"
+
+namespace tessera {
+namespace {
+
+class LevelFlowTest : public TableFixture {
+ protected:
+  std::shared_ptr<LevelSavedata>& saved() { return savedata().data.game->level; }
+  int Count(const Query& query) { return context().Select(query).entities().size(); }
+
+  // Level 2 as its description has it.
+  void ExpectFreshDeal() {
+    EXPECT_EQ(Count(Query::Card), 18);
+    EXPECT_EQ(Count(Query::TableauIndex), 9);
+    EXPECT_EQ(Count(Query::TableauIndex.NoneOf(Query::BackSide)), 3);
+    EXPECT_EQ(Moves(), 45);
+    ASSERT_EQ(saved()->history->states.size(), 1);
+    EXPECT_EQ(saved()->history->states[0].cards.size(), 18);
+  }
+};
+
+TEST_F(LevelFlowTest, AFirstLaunchOpensTheTutorialAndCountsItsMoves) {
+  savedata().data.game->tutorial.isActive = false;
+  Launch();
+  WaitForLevel();
+  EXPECT_TRUE(TutorialExtensions::IsTutorial(context()));
+  EXPECT_FALSE(IsShown("MainMenuView"));
+  EXPECT_EQ(context().tutorialStep().Value, 0);
+  const std::string dealt = Piles();
+
+  for (Entity* frozen : context().Select(Query::Frozen).GetEntities()) frozen->isFrozen(false);
+  TapStock();
+  EXPECT_EQ(context().tutorialStep().Value, 1);
+
+  Relaunch();
+  WaitForLevel();
+  EXPECT_EQ(Piles(), dealt);
+}
+
+TEST_F(LevelFlowTest, ALaterLevelIsDealtFromTheMenuBehindTheLoadingScreen) {
+  saved()->id = 2;
+  Launch();
+  EXPECT_TRUE(IsShown("MainMenuView"));
+  EXPECT_EQ(context().gameStateType().Value, GameStateType::MainMenu);
+
+  context().isContinue(true);
+  RunFor(1);
+  EXPECT_TRUE(IsOpen("LevelLoadingView"));
+  EXPECT_FALSE(IsShown("MainMenuView"));
+  EXPECT_EQ(Count(Query::InStock), 18);
+
+  WaitForLevel();
+  EXPECT_EQ(context().gameStateType().Value, GameStateType::PlayLevel);
+  ExpectFreshDeal();
+}
+
+TEST_F(LevelFlowTest, ALevelLeftBeforeItsDealIsDealtOnReturn) {
+  saved()->id = 2;
+  Launch();
+  context().isContinue(true);
+  RunFor(0.5);
+  LeaveToMenu();
+
+  ContinueLevel();
+  ExpectFreshDeal();
+}
+
+TEST_F(LevelFlowTest, LeavingWithACardInHandKeepsTheLevel) {
+  Lay({.stock = "A a1", .columns = "a2 | a3"});
+  TapStock();
+  const std::string table = Piles();
+
+  PickUp("a2");
+  LeaveToMenu();
+  Release();
+  EXPECT_EQ(Count(Query::CleanupOnExitLevel), 0);
+  EXPECT_TRUE(IsShown("MainMenuView"));
+
+  ContinueLevel();
+  EXPECT_EQ(Piles(), table);
+  EXPECT_EQ(Moves(), 19);
+}
+
+TEST_F(LevelFlowTest, RestartDealsAfreshOnceHoweverOftenItIsAsked) {
+  Lay({.columns = "A | a1"});
+
+  for (int frame = 0; frame < 15; ++frame) {
+    context().isRestart(true);
+    context().isStart(true);
+    context().isContinue(true);
+    Step();
+  }
+  WaitForLevel();
+  EXPECT_EQ(Count(Query::WorldId), 1);
+  ExpectFreshDeal();
+}
+
+TEST_F(LevelFlowTest, ASavedTableWithTooManyPilesIsDealtAfresh) {
+  Lay({.columns = "A | a1 | a2 | a3"});
+
+  ExpectFreshDeal();
+}
+
+TEST_F(LevelFlowTest, ALevelThatCannotBeDealtKeepsItsIdAndTheWayToTheMenu) {
+  Lay({.columns = "A | a1", .level = 5});
+  savedata().data.game->newLevelsContentOffset = -100;
+
+  context().isRestart(true);
+  WaitForLevel();
+  EXPECT_TRUE(log.Contains("Cannot deal level 5"));
+  EXPECT_EQ(Count(Query::AnyOf(Query::Card, Query::Stock, Query::Tableau)), 0);
+  EXPECT_TRUE(IsShown("GameView"));
+
+  LeaveToMenu();
+  EXPECT_TRUE(IsShown("MainMenuView"));
+  EXPECT_EQ(saved()->id, 5);
+}
+
+}  // namespace
+}  // namespace tessera
