@@ -62,7 +62,7 @@ class Expansion {
       BindParameters(Take(root, "params"), arguments);
       Substitute(root);
       if (!root.contains("name")) root["name"] = _name;
-      ExpandObject(root);
+      ExpandObject(root, true);
       return root;
     } catch (const Json::exception& error) {
       Fail(error.what());
@@ -117,15 +117,15 @@ class Expansion {
     return fmt::format("{:.7}{:02X}", value.get<std::string>(), (percent * 255 + 50) / 100);
   }
 
-  void ExpandObject(Json& node) const {
+  void ExpandObject(Json& node, bool isRoot) const {
     node[kSourceFileKey] = _file;
     if (node.contains("children")) {
-      for (Json& child : node["children"]) ExpandObject(child);
+      for (Json& child : node["children"]) ExpandObject(child, false);
     }
-    if (node.contains("include")) node = Include(std::move(node));
+    if (node.contains("include")) node = Include(std::move(node), isRoot);
   }
 
-  Json Include(Json node) const {
+  Json Include(Json node, bool isRoot) const {
     const auto path = Take(node, "include").get<std::string>();
     std::optional<Json> base = Expansion(_resources, path, _depth + 1).Run(Take(node, "with"));
     if (!base) Fail(fmt::format("there is no template \"{}\" to include", path));
@@ -139,6 +139,8 @@ class Expansion {
     }
 
     Json* slot = FindObject(*base, [](const Json& object) { return object.value("slot", false); });
+    // A template that extends another inherits its slot. One that merely contains it does not.
+    if (slot && !isRoot) slot->erase("slot");
     for (Json& child : Take(node, "children", Json::array())) {
       (slot ? *slot : *base)["children"].push_back(std::move(child));
     }

@@ -106,6 +106,16 @@ TEST_F(SceneTest, TemplatesIncludeOthersAndDrawOnThePalette) {
   EXPECT_EQ(popup.Find("Title")->Require<Probe>().color, (Color{1, 0, 0, 0.2f}));
 }
 
+TEST_F(SceneTest, ASlotIsInheritedButNotTakenFromAChild) {
+  DefineTemplate("Frame", R"({"children":[{"name":"Body", "slot":true}]})");
+  DefineTemplate("Extends", R"({"include":"Frame"})");
+  DefineTemplate("Contains", R"({"children":[{"include":"Frame"}]})");
+  EXPECT_TRUE(
+      InstantiateJson(R"({"include":"Extends", "children":[{"name":"x"}]})").Find("Body/x"));
+  EXPECT_FALSE(
+      InstantiateJson(R"({"include":"Contains", "children":[{"name":"x"}]})").Find("Body/x"));
+}
+
 TEST_F(SceneTest, AMistakeInATemplateNamesTheFileAndThePlace) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"children":[{"name":"x", "Nope":{}}]})", "Bad.json: in Bad/x: Nope: unknown script"},
