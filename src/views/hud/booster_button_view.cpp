@@ -3,6 +3,7 @@
 #include "app/util/debug.h"
 #include "app/view/host_button.h"
 #include "app/view/host_view.h"
+#include "meta/boosters/booster_extensions.h"
 #include "views/hud/price_views.h"
 #include "views/kit/amount_owned_view.h"
 #include "views/kit/ui_desaturator.h"
@@ -23,9 +24,7 @@ class BoosterButtonView final : public HostView {
   }
 
   void Set() override {
-    _boosterEntity = _boosterType == BoosterType::Joker  ? _context->jokerBoosterEntity()
-                     : _boosterType == BoosterType::Hint ? _context->hintBoosterEntity()
-                                                         : _context->undoBoosterEntity();
+    _boosterEntity = BoosterExtensions::GetBoosterEntityByBoosterType(*_context, _boosterType);
     if (!_boosterEntity) {
       return Logger::Error("_boosterEntity should not be null! Booster type: {}",
                            EnumName(_boosterType));
