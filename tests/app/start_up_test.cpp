@@ -39,6 +39,19 @@ TEST_F(StartUpTest, PausesAtAnyPointOfItAndASecondAdServiceStillBuildOneGame) {
   EXPECT_THAT(log.lines(), Contains("Game logic initialized").Times(1));
 }
 
+TEST_F(StartUpTest, MissingConfigurationsAreLoggedByNameAndCrashNothing) {
+  // Without "AdvertisingConfig" the last gate never opens.
+  const std::vector<std::string> names{
+      "SkinsConfig",    "LayoutConfig",     "ShopConfig",           "PuzzleConfig",
+      "RateUsConfig",   "AudioConfig",      "ThemeListConfig",      "AdjustConfig",
+      "SavedataConfig", "GdprConfig",       "RemoteConfigSettings", "SupportConfig",
+      "IapsConfig",     "ServerTimeConfig", "RewardViewsConfig"};
+  for (const auto& name : names) resources.Override("config/" + name + ".json", std::nullopt);
+  Launch();
+  RunFor(3);
+  for (const auto& name : names) EXPECT_TRUE(log.Contains("[Configs] " + name)) << name;
+}
+
 TEST_F(StartUpTest, CountsEachStart) {
   Launch();
   EXPECT_EQ(savedata().data.stats.session.currentSession, 1);

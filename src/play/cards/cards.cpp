@@ -1,8 +1,8 @@
 #include "play/cards/cards.h"
 
 #include "app/savedata/savedata_extensions.h"
+#include "app/util/helpers.h"
 #include "app/view/entity_extensions.h"
-#include "engine/core/random.h"
 #include "levels/puzzle_type.h"
 #include "play/cards/card_queries.h"
 #include "play/cards/card_records.h"
@@ -92,8 +92,7 @@ void PopulateCardsLogic::Deal(std::span<Entity* const> cards) {
   if (cards.empty()) return;
   for (Entity* card : cards) {
     card->isDontDecreaseRemainingMoves(true);
-    card->SetViewPositionMoveDuration(
-        Entropy::Current().NextFloat(kFastestDealSeconds, kSlowestDealSeconds));
+    card->SetViewPositionMoveDuration(helpers::Random(kFastestDealSeconds, kSlowestDealSeconds));
     auto& initials = _context.levelSavedata().Value->current.initials;
     if (const CardSavedata* dealt = FindRecord(initials, card->uniqueId().Value)) {
       PopulateCardEntity(*card, *dealt);

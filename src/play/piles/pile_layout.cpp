@@ -75,7 +75,7 @@ void UpdateTableau(Context& context, const Entity& column, Motion motion) {
   const Entities cards = GetTableauCardsSortedByIndex(context, column);
   if (cards.empty()) return;
 
-  const float step = context.layoutConfig().Value->TableauLayout.OffsetInDeck;
+  const float step = OrEmpty(context.layoutConfig().Value).TableauLayout.OffsetInDeck;
   float offset = 0;
   const Entity* below = nullptr;
   for (Entity* card : cards) {

@@ -58,7 +58,7 @@ Rect GetViewportRectFromPlate(const Camera& camera, const RectTransform& plate) 
 }
 
 Vec2 GetCardSize(Context& context) {
-  const auto& card = context.layoutConfig().Value->CardLayout;
+  const auto& card = OrEmpty(context.layoutConfig().Value).CardLayout;
   return {card.SizeX, card.SizeY};
 }
 
@@ -75,7 +75,7 @@ Vec2 GetStockPlace(Context& context) {
 
 Vec2 GetFoundationPlace(Context& context, int index) {
   const Vec2 card = GetCardSize(context);
-  const float pitch = card.x + context.layoutConfig().Value->TableauLayout.CardsPadding;
+  const float pitch = card.x + OrEmpty(context.layoutConfig().Value).TableauLayout.CardsPadding;
   return GetMovesViewPlace(context) +
          Vec2(pitch * static_cast<float>(index), -TableMargins::kBelowStock - card.y);
 }

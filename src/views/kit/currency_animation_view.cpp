@@ -2,9 +2,9 @@
 
 #include <numbers>
 
+#include "app/util/helpers.h"
 #include "ecs/reactive/handler.h"
 #include "engine/animation/animate.h"
-#include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 
@@ -33,8 +33,8 @@ class CurrencyParticleView final : public Script {
   }
 
   float Scatter(float delay) {
-    const float angle = Entropy::Current().NextFloat(0, 2 * std::numbers::pi_v<float>);
-    const float radius = Entropy::Current().NextFloat(kNearestScatter, kFarthestScatter);
+    const float angle = helpers::Random(0.f, 2 * std::numbers::pi_v<float>);
+    const float radius = helpers::Random(kNearestScatter, kFarthestScatter);
     const Vec2 offset = Vec2(std::cos(angle), std::sin(angle)) * radius;
     const float outSeconds = radius / kScatterSpeed;
     SceneObject& image = _sprite->object();
