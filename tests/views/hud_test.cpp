@@ -1,11 +1,15 @@
 #include "app/economy/item_types.h"
 #include "app/screens/context_extensions.h"
+#include "app/text/localizer.h"
 #include "app/text/sprite_in_text.h"
+#include "app/view/entity_extensions.h"
 #include "engine/text/text.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "meta/tutorial/forced_tutorial_card_move_helper.h"
+#include "meta/unlocks/tutorial_snackbar_message.h"
 #include "play/moves/snackbar_message.h"
+#include "play/view_interfaces.h"
 #include "support/game/table.h"
 
 namespace tessera {
@@ -118,6 +122,43 @@ TEST_F(HudTest, TheCounterWarnsFromFiveMovesAndShowsInfinityBelowZero) {
   EXPECT_TRUE(IsShown("InfinitySign"));
 }
 
+TEST_F(HudTest, CoinsForASpareMoveFloatUpAndGo) {
+  Play();
+  const Entity& counter = *context().remainingMovesEntity();
+  EntityExtensions::FindInView<IMovesView>(counter)->AddCoinsEffect(2);
+  const Handle<SceneObject> coins = &Shown("AddedCoins");
+  const float start = coins->position().y;
+  EXPECT_EQ(TextOf("AddedCoins"), SpriteInText::Coin + std::string("+2"));
+  RunFor(0.85);
+  EXPECT_NEAR(coins->position().y, start + 1.2, 0.01);
+  RunFor(0.1);
+  EXPECT_FALSE(coins);
+}
+
+TEST_F(HudTest, TheAdOfferWaitsForAnAd) {
+  Play();
+  SetMoves(0);
+  context().isRewardedAdReady(false);
+  Step();
+  TapAndWait("ExtraMovesForAdButtonView");
+  EXPECT_FALSE(context().isRewardedAdPlaying());
+
+  context().isRewardedAdReady(true);
+  Step();
+  Tap("ExtraMovesForAdButtonView");
+  EXPECT_TRUE(RunUntil([this] { return !IsShown("OutOfMovesPopup"); }, 5));
+}
+
+TEST_F(HudTest, TheCoinOfferLeadsToTheShopWhenItCannotBePaid) {
+  resources.Override("templates/ShopView.json", R"({"UiHostViewProxy": {}})");
+  Play();
+  SetCoins(0);
+  SetMoves(0);
+  TapAndWait("ExtraMovesForCoinsButtonView");
+  EXPECT_TRUE(IsOpen("ShopView"));
+  EXPECT_EQ(Moves(), 0);
+}
+
 TEST_F(HudTest, OnlyMoreMovesCloseTheOutOfMovesPopup) {
   Play();
   SetCoins(5000);
@@ -183,6 +224,16 @@ TEST_F(HudTest, TheTutorialHasNoBoostersAndNoWayOut) {
   for (const char* name : {"Boosters", "CoinPlate", "SkinsButton", "MenuButton", "RestartButton"}) {
     EXPECT_FALSE(IsShown(name)) << name;
   }
+}
+
+TEST_F(HudTest, ALessonStaysUpUntilTheNext) {
+  Play(1);
+  context().SetTutorialSnackbarMessage(TutorialSnackbarMessage::TutorialMessage3);
+  RunFor(10);
+  EXPECT_EQ(TextOf("TutorialSnackbar"), Localizer::Ui.ForcedTutorialMessage3());
+  context().SetTutorialSnackbarMessage(TutorialSnackbarMessage{6});
+  Step();
+  EXPECT_FALSE(IsShown("TutorialSnackbar"));
 }
 
 TEST_F(HudTest, TheContinueButtonWorksOnceForEachOpening) {
