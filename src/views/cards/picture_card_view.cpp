@@ -81,7 +81,8 @@ class CardView2 final : public CardViewBase {
     if (isOutOfPlay()) return object().SetActive(false);
 
     if (card.hasFoundationIndex() && !card.isCategoryCard()) {
-      object().SetActive(card.isMoving());
+      // The hidden cards of a run stay hidden, so that it lands showing all its pieces.
+      if (!card.isMoving()) object().SetActive(false);
     } else if (card.isJokerCard() || card.isCategoryCard() || card.isTopInDeck() ||
                card.isBackSide() || !card.hasTableauIndex()) {
       object().SetActive(true);
