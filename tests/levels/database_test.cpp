@@ -30,6 +30,15 @@ TEST_F(LevelDatabase, FoldsIdsBeyondTheContentIntoItsLoop) {
   EXPECT_EQ(log.lines().front(), "[Level] Content from level id: 0");
 }
 
+TEST_F(LevelDatabase, HoldsTheLevelsAsTheyWereWritten) {
+  const LevelDesc& tutorial = *factory.GetLevelDesc(1);
+  EXPECT_THAT(tutorial.TableauColumnWordsCount, testing::ElementsAre(4, 5, 5));
+  EXPECT_THAT(tutorial.WordCounts(), testing::ElementsAre(4, 4, 4, 5));
+  for (int picture = 0; const CategoryDesc& category : tutorial.Categories) {
+    EXPECT_EQ(category.CategoryWord.ImageIndex, picture++);
+  }
+}
+
 TEST_F(LevelDatabase, RefusesDamageAndTriesAgainUntilItHasLoadedOnce) {
   const auto encrypt = [](std::string_view text) { return LevelsCrypto::Encrypt(text, {}); };
   const std::string sound = encrypt(R"({"Levels":[{"Id":2,"MovesLimit":5},{"Id":2}]})");

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace tessera {
 namespace {
@@ -135,16 +136,23 @@ class Inspection {
   std::vector<std::string> _problems;
 };
 
+// The game knows a piece by its place among its picture's, so a piece's record stays blank.
 LevelDesc Describe(const LevelRecipe& level, std::span<const PictureInfo> pictures) {
   LevelDesc desc{level.id, level.moves, level.coins, level.columns};
   for (const auto& [name, pieces] : level.categories) {
-    const int image = FindPicture(pictures, name)->id;
-    CategoryDesc& category = desc.Categories.emplace_back(CategoryDesc{{name, image}});
-    for (int piece = 0; piece < pieces; ++piece) {
-      category.Words.push_back({fmt::format("{}-{}", name, piece), image});
-    }
+    desc.Categories.push_back({.CategoryWord = {name, FindPicture(pictures, name)->id},
+                               .Words = std::vector<WordDesc>(pieces)});
   }
   return desc;
+}
+
+// A missing key reads as 0, false or "". Written out, those would be most of the text to parse.
+void DropBlankMembers(engine::Json& json) {
+  for (auto child = json.begin(); child != json.end();) {
+    if (child->is_structured()) DropBlankMembers(*child);
+    const bool isBlank = *child == 0 || *child == false || *child == "";
+    child = json.is_object() && isBlank ? json.erase(child) : std::next(child);
+  }
 }
 
 }  // namespace
@@ -158,7 +166,9 @@ std::string WriteDatabase(std::span<const LevelRecipe> levels,
                           std::span<const PictureInfo> pictures) {
   LevelsDatabase database;
   for (const LevelRecipe& level : levels) database.Levels.push_back(Describe(level, pictures));
-  return engine::ToJsonText(database);
+  const std::shared_ptr<engine::Json> json = engine::ParseJson(engine::ToJsonText(database));
+  DropBlankMembers(*json);
+  return json->dump();
 }
 
 }  // namespace tessera
