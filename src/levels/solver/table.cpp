@@ -22,6 +22,11 @@ bool ColumnHolds(const State& state, int column, int length) {
   return length >= 1 && std::ssize(state.Column(column)) >= length;
 }
 
+void Recycle(const Model& model, State& state) {
+  state.Recycle();
+  if (model.House.recycleReverses) state.ReverseStock();
+}
+
 bool IsAllowed(const Model& model, const State& state, Move move) {
   const State::Cards waste = state.Waste();
   switch (move.Type) {
@@ -43,10 +48,12 @@ bool IsAllowed(const Model& model, const State& state, Move move) {
 
 }  // namespace
 
-Model::Model(const LayoutResult& layout, std::span<const int> categoryWordCounts)
+Model::Model(const LayoutResult& layout, std::span<const int> categoryWordCounts,
+             HouseRules houseRules)
     : CategoryCount(static_cast<int>(categoryWordCounts.size())),
       TableauCols(static_cast<int>(layout.Tableau.size())),
-      TotalCards(static_cast<int>(layout.Placements.size())) {
+      TotalCards(static_cast<int>(layout.Placements.size())),
+      House(houseRules) {
   ValidateCategories(layout, CategoryCount);
   ValidateCardIds(layout);
   if (std::max(TotalCards, CategoryCount) > kMaxCards || TableauCols > kMaxColumns) {
@@ -116,7 +123,11 @@ void State::ColumnToFoundation(const Model& model, int column, int slot, int len
 }
 
 void State::PlaceToFoundation(const Model& model, int slot, int card) {
-  if (_foundationCount[slot] == 0) _foundationCat[slot] = model.CardCategory[card];
+  if (_foundationCount[slot] == 0) {
+    _foundationCat[slot] = model.CardCategory[card];
+  } else if (model.House.secondCategoryCardIsLost && model.CardIsCategory[card]) {
+    return;
+  }
   ++_foundationCards;
   if (++_foundationCount[slot] < model.RequiredCountPerCategory[_foundationCat[slot]]) return;
   _foundationCards -= _foundationCount[slot];
@@ -196,7 +207,7 @@ bool ApplyMove(const Model& model, State& state, Move move) {
   if (!IsAllowed(model, state, move)) return false;
   switch (move.Type) {
     case MoveType::Draw: state.Draw(); break;
-    case MoveType::Recycle: state.Recycle(); break;
+    case MoveType::Recycle: Recycle(model, state); break;
     case MoveType::WasteToTableau: state.WasteToColumn(move.Dst); break;
     case MoveType::WasteToFoundation: state.WasteToFoundation(model, move.Dst); break;
     case MoveType::TableauToTableau: state.ColumnToColumn(move.SrcCol, move.Dst, move.Len); break;
@@ -229,7 +240,7 @@ bool PlayToFoundations(const Model& model, State& state) {
   return played;
 }
 
-int GreedySolve(const Model& model, State& state, int stepLimit, void (*recycle)(State&)) {
+int GreedySolve(const Model& model, State& state, int stepLimit) {
   int steps = 0;
   for (; steps < stepLimit && !state.IsGoal(); ++steps) {
     if (PlayToFoundations(model, state)) continue;
@@ -238,7 +249,7 @@ int GreedySolve(const Model& model, State& state, int stepLimit, void (*recycle)
     } else if (state.Waste().empty()) {
       break;
     } else {
-      recycle ? recycle(state) : state.Recycle();
+      Recycle(model, state);
     }
   }
   return steps;

@@ -19,10 +19,19 @@ namespace tessera::table {
 inline constexpr int kMaxCards = 255;
 inline constexpr int kMaxColumns = 15;
 
+// Rules that a solver may choose in place of the usual ones.
+struct HouseRules {
+  // A recycled waste is drawn in reverse order.
+  bool recycleReverses = false;
+  // A second category card within a run that goes to a foundation is lost instead of counted.
+  bool secondCategoryCardIsLost = false;
+};
+
 // What does not change during a game.
 struct Model {
   // Throws for a layout whose ids or categories are unsound, or that is too large.
-  Model(const LayoutResult& layout, std::span<const int> categoryWordCounts);
+  Model(const LayoutResult& layout, std::span<const int> categoryWordCounts,
+        HouseRules houseRules = {});
 
   int CategoryCount;
   // Also the number of foundations.
@@ -31,6 +40,7 @@ struct Model {
   std::vector<int> RequiredCountPerCategory;
   std::array<int, kMaxCards> CardCategory{};
   std::array<bool, kMaxCards> CardIsCategory{};
+  HouseRules House;
 };
 
 class State {
@@ -144,8 +154,7 @@ int ScoreState(const Model& model, const State& state, int movesLeft);
 // fits does. Returns false when no card does.
 bool PlayToFoundations(const Model& model, State& state);
 
-// Plays to the foundations whenever it can and turns the stock otherwise. `recycle` stands in for
-// the usual way of taking the waste back. Returns the steps taken.
-int GreedySolve(const Model& model, State& state, int stepLimit, void (*recycle)(State&) = nullptr);
+// Plays to the foundations whenever it can and turns the stock otherwise. Returns the steps taken.
+int GreedySolve(const Model& model, State& state, int stepLimit);
 
 }  // namespace tessera::table

@@ -19,3 +19,6 @@ int StableSeed(std::string_view text);
 int RoughDiff(std::string_view a, std::string_view b);
 
 }  // namespace tessera::MisspellingGenerator
+
+// A place for trying the word tools out by hand. It holds nothing.
+namespace tessera::RunTest {}

@@ -1,7 +1,6 @@
 #include "levels/words/unicode.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -11,49 +10,24 @@
 namespace tessera::Unicode {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kNextLine = 0x85;
 constexpr char32_t kFirstPaired = 0x10000;
 constexpr char16_t kHighSurrogate = 0xD800;
 constexpr char16_t kLowSurrogate = 0xDC00;
-
-const utf8proc_uint8_t* Bytes(std::string_view text) {
-  return reinterpret_cast<const utf8proc_uint8_t*>(text.data());
-}
 
 utf8proc_category_t CategoryOf(char32_t c) { return utf8proc_category(static_cast<int>(c)); }
 
 std::u32string ToForm(std::u32string_view text, utf8proc_option_t form) {
   const std::string encoded = Encode(text);
   utf8proc_uint8_t* bytes = nullptr;
-  const auto size = utf8proc_map(Bytes(encoded), std::ssize(encoded), &bytes, form);
+  const auto size = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(encoded.data()),
+                                 std::ssize(encoded), &bytes, form);
   const std::unique_ptr<void, decltype(&std::free)> owner(bytes, &std::free);
   if (size < 0) throw std::runtime_error(utf8proc_errmsg(size));
   return Decode({reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)});
 }
 
 }  // namespace
-
-std::u32string Decode(std::string_view text) {
-  std::u32string decoded;
-  while (!text.empty()) {
-    utf8proc_int32_t c = 0;
-    const auto size = utf8proc_iterate(Bytes(text), std::ssize(text), &c);
-    decoded += size > 0 ? static_cast<char32_t>(c) : kReplacement;
-    text.remove_prefix(size > 0 ? size : 1);
-  }
-  return decoded;
-}
-
-std::string Encode(std::u32string_view text) {
-  std::string encoded;
-  for (const char32_t c : text) {
-    std::array<utf8proc_uint8_t, 4> bytes{};
-    const auto size = utf8proc_encode_char(static_cast<int>(c), bytes.data());
-    encoded.append(bytes.begin(), bytes.begin() + size);
-  }
-  return encoded;
-}
 
 std::u16string CodeUnits(std::u32string_view text) {
   std::u16string units;

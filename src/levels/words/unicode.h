@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/utf8.h"
+
 namespace tessera::Unicode {
 
-std::u32string Decode(std::string_view text);
-std::string Encode(std::u32string_view text);
+using engine::Utf8::Decode;
+using engine::Utf8::Encode;
 
 // Lengths, distances and the ordinal order of words are defined on 16-bit code units.
 std::u16string CodeUnits(std::u32string_view text);

@@ -82,7 +82,8 @@ TEST(SavedCardMixer, InfersHeightsFromTheHighestPositions) {
   EXPECT_THAT(InferTableauHeights(layout), ElementsAre(0, 5));
   EXPECT_THAT(InferTableauHeights(layout, 1), ElementsAre(0, 5));
   EXPECT_THAT(InferTableauHeights(layout, 3), ElementsAre(0, 5, 0));
-  EXPECT_THAT(InferTableauHeights(layout, -1), IsEmpty());
+  EXPECT_THAT(InferTableauHeights(layout, -1), ElementsAre(0, 5));
+  EXPECT_THAT(InferTableauHeights({}, -1), IsEmpty());
   EXPECT_THAT(InferTableauHeights({}), ElementsAre(0));
 }
 

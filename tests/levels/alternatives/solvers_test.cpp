@@ -10,6 +10,7 @@
 #include "levels/alternatives/solvers/solver_path.h"
 #include "levels/alternatives/solvers/solver_stats.h"
 #include "levels/deal/layout_generator_random.h"
+#include "levels/solver/solvability.h"
 #include "support/levels/layouts.h"
 
 namespace tessera {
@@ -129,6 +130,13 @@ TEST(StatsSolver, ReportsItsEffortAndReversesARecycledWaste) {
   EXPECT_EQ(solve(Spell({""}, "BAba"), true), (Stats::SolveStats{true, true, 14}));
   // And 23 moves here, for it has to go through the stock once more.
   EXPECT_EQ(solve(Spell({"EDCab"}, "BeAdc"), false).BeamDepth, 20);
+}
+
+TEST(StatsSolver, LosesASecondCategoryCardWithinARun) {
+  SpelledLayout deal = Spell({"aaA"});
+  deal.layout.Placements[deal.layout.Tableau[0][0]].IsCategory = true;
+  EXPECT_EQ(LayoutSolvabilitySolverFinal::IsSolvable(deal.layout, deal.counts, 9, 50, 1000, 0), 1);
+  EXPECT_FALSE(Stats::IsSolvable(deal.layout, deal.counts, 9, 50, 1000, true, 9).Solvable);
 }
 
 // The ring table written out plainly, to hold the solver's lines against.

@@ -37,8 +37,8 @@ Mix MixToGreedySolvable(const CardsLayout& input, const Options& opt = {});
 CardsLayout MixOnce(const CardsLayout& input, std::span<const int> tableauHeights,
                     engine::Random& rng, const Options& opt);
 
-// A gap in a column counts towards its height. A positive `forcedCols` is the least number of
-// columns; with 0 or less there are none.
+// A gap in a column counts towards its height. There are at least `forcedCols` columns, or else
+// one.
 std::vector<int> InferTableauHeights(const CardsLayout& input, std::optional<int> forcedCols = {});
 
 inline CardsLayout DeepClone(const CardsLayout& input) { return input; }

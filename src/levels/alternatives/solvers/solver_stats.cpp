@@ -4,37 +4,22 @@
 #include "levels/solver/solvability.h"
 
 namespace tessera::LayoutSolvabilitySolverFinal_Stats {
-namespace {
-
-void ApplyRecycle(table::State& state) {
-  state.Recycle();
-  state.ReverseStock();
-}
-
-struct Rules : LayoutSolvabilitySolverFinal::Rules {
-  bool ApplyMove(State& state, Move move) const {
-    if (!table::ApplyMove(model, state, move)) return false;
-    if (move.Type == table::MoveType::Recycle) state.ReverseStock();
-    return true;
-  }
-};
-
-}  // namespace
 
 SolveStats IsSolvable(const LayoutResult& layout, std::span<const int> categoryWordCounts,
                       int movesLimit, int beamWidth, int maxNodes, bool greedyFirst,
                       int greedyStepLimit) {
   if (movesLimit <= 0) return {};
-  const table::Model model(layout, categoryWordCounts);
+  const table::Model model(layout, categoryWordCounts,
+                           {.recycleReverses = true, .secondCategoryCardIsLost = true});
   const table::State start = table::State::CreateStart(model, layout);
 
   if (greedyFirst) {
     table::State state = start;
-    const int steps = table::GreedySolve(model, state, greedyStepLimit, ApplyRecycle);
+    const int steps = table::GreedySolve(model, state, greedyStepLimit);
     if (state.IsGoal()) return {.Solvable = true, .SolvedByGreedy = true, .GreedySteps = steps};
   }
 
-  const Rules rules{{model}};
+  const LayoutSolvabilitySolverFinal::Rules rules{model};
   const BeamLimits limits{.movesLimit = movesLimit,
                           .beamWidth = beamWidth,
                           .maxNodes = maxNodes,

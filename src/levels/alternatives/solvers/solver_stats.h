@@ -1,5 +1,6 @@
 // The game's solver with a report of its effort. Unlike that one it can skip the greedy line, gives
-// up when its nodes are spent, and draws a recycled waste in reverse order.
+// up when its nodes are spent, draws a recycled waste in reverse order, and does not count a second
+// category card towards its category.
 #pragma once
 
 #include <span>
