@@ -71,5 +71,22 @@ TEST_F(RemoteConfigTest, ADamagedCacheLeavesTheDefaults) {
   EXPECT_EQ(data().ExperimentName, "shipped");
 }
 
+TEST(ParameterText, ReadsANumberInAnyStyleAndWritesOneThatReadsBack) {
+  const std::vector<std::pair<std::string, double>> cases{
+      {" +1,234.5 ", 1234.5},
+      {"-2e-3", -0.002},
+      {"(5)", -5},
+      {"5-", -5},
+      {"", 0},
+      {"1 2", 0},
+      {"1.5x", 0},
+      {ParameterText::Of(0.1 + 0.2), 0.1 + 0.2}};
+  for (const auto& [text, expected] : cases) {
+    double value = 7;
+    ParameterText::Parse(text, value);
+    EXPECT_EQ(value, expected) << text;
+  }
+}
+
 }  // namespace
 }  // namespace tessera

@@ -19,26 +19,30 @@ void AdService::Initialize(const IAdvertisingConfig& config) {
 }
 
 void AdService::ListenTo(IAdUnit& unit) {
-  unit.OnRevenuePaid.Subscribe({*this, [this](const IAdUnit& paid, const engine::AdInfo& info) {
-                                  Debug::BrightLog("[AdService] OnRevenuePaid: adInfo: {0}",
-                                                   info.ToText());
-                                  OnRevenuePaid.Send(paid, info);
-                                }});
-  unit.OnStartAdvertisement.Subscribe(
-      {*this, [this](const IAdUnit& shown, const std::string& placement) {
-         Debug::BrightLog("[AdService] OnStartAdvertisement: placement: {}", placement);
-         OnStartAdvertisement.Send(shown, placement);
-       }});
-  unit.OnState.Subscribe({*this, [this](const IAdUnit& changed, bool ready) {
-                            if (ready || !FindReadyUnit(changed.type()))
-                              OnStateChanged.Send(changed.type(), ready);
-                          }});
-  unit.OnLoaded.Subscribe({*this, [this](const IAdUnit& loaded) {
-                             if (const auto* banner = dynamic_cast<const IBannerAdUnit*>(&loaded)) {
-                               _bottomBannerHeight =
-                                   std::max(_bottomBannerHeight, banner->bottomBannerHeight());
-                             }
-                           }});
+  unit.OnRevenuePaid.Subscribe({*this, &AdService::PassOnRevenue});
+  unit.OnStartAdvertisement.Subscribe({*this, &AdService::PassOnStart});
+  unit.OnState.Subscribe({*this, &AdService::MergeReadyState});
+  unit.OnLoaded.Subscribe({*this, &AdService::NoteBannerHeight});
+}
+
+void AdService::PassOnRevenue(const IAdUnit& unit, const engine::AdInfo& info) const {
+  Debug::BrightLog("[AdService] OnRevenuePaid: adInfo: {0}", info.ToText());
+  OnRevenuePaid.Send(unit, info);
+}
+
+void AdService::PassOnStart(const IAdUnit& unit, const std::string& placement) const {
+  Debug::BrightLog("[AdService] OnStartAdvertisement: placement: {}", placement);
+  OnStartAdvertisement.Send(unit, placement);
+}
+
+void AdService::MergeReadyState(const IAdUnit& unit, bool ready) const {
+  if (ready || !FindReadyUnit(unit.type())) OnStateChanged.Send(unit.type(), ready);
+}
+
+void AdService::NoteBannerHeight(const IAdUnit& loaded) {
+  if (const auto* banner = dynamic_cast<const IBannerAdUnit*>(&loaded)) {
+    _bottomBannerHeight = std::max(_bottomBannerHeight, banner->bottomBannerHeight());
+  }
 }
 
 void AdService::ShowRewarded(const std::string& placement, std::function<void(bool)> onComplete) {

@@ -52,7 +52,12 @@ class AdService final : public IAdService, public engine::Tracked {
   void ShowAdType(AdType type, const std::string& placement, std::function<void(bool)> onComplete);
   // High-value units go first. Null when none is ready.
   IAdUnit* FindReadyUnit(AdType type) const;
+
   void ListenTo(IAdUnit& unit);
+  void PassOnRevenue(const IAdUnit& unit, const engine::AdInfo& info) const;
+  void PassOnStart(const IAdUnit& unit, const std::string& placement) const;
+  void MergeReadyState(const IAdUnit& unit, bool ready) const;
+  void NoteBannerHeight(const IAdUnit& loaded);
 
   std::unique_ptr<IAdUnitFactory> _adUnitFactory;
   std::vector<std::unique_ptr<IAdUnit>> _adUnits;

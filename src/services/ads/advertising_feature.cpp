@@ -62,23 +62,25 @@ class AdvertisingInitializeLogic final : public ReactiveLogic {
   // Subscribes first, so that no report of the first loads is missed.
   void Handle(std::span<Entity* const>) override {
     IAdService& ads = *_context.adService().Value;
-    ads.OnRevenuePaid.Subscribe({*this, [this](const IAdUnit& unit, const AdInfo& info) {
-                                   Debug::Log(
-                                       "[Advertising] OnRevenuePaid adUnitId: {0}, Revenue: {1}",
-                                       unit.id(), info.revenue);
-                                   tracker().TrackAdRevenue(unit, info);
-                                 }});
-    ads.OnStartAdvertisement.Subscribe(
-        {*this, [this](const IAdUnit& unit, const std::string& placement) {
-           tracker().TrackAdvertisement(_context, unit.type(), placement,
-                                        NoAdsExtensions::IsNoAdsActive(_context));
-         }});
-    ads.OnStateChanged.Subscribe({*this, [this](AdType type, bool ready) {
-                                    SetReady(type, ready);
-                                    Debug::Log("[Advertising] Ad type ({}) ready: {}",
-                                               EnumName(type), BoolText(ready));
-                                  }});
+    ads.OnRevenuePaid.Subscribe({*this, &AdvertisingInitializeLogic::TrackRevenue});
+    ads.OnStartAdvertisement.Subscribe({*this, &AdvertisingInitializeLogic::TrackStart});
+    ads.OnStateChanged.Subscribe({*this, &AdvertisingInitializeLogic::OnStateChanged});
     ads.Initialize(*_context.advertisingConfig().Value);
+  }
+
+  void TrackRevenue(const IAdUnit& unit, const AdInfo& info) const {
+    Debug::Log("[Advertising] OnRevenuePaid adUnitId: {0}, Revenue: {1}", unit.id(), info.revenue);
+    tracker().TrackAdRevenue(unit, info);
+  }
+
+  void TrackStart(const IAdUnit& unit, const std::string& placement) const {
+    tracker().TrackAdvertisement(_context, unit.type(), placement,
+                                 NoAdsExtensions::IsNoAdsActive(_context));
+  }
+
+  void OnStateChanged(AdType type, bool ready) {
+    SetReady(type, ready);
+    Debug::Log("[Advertising] Ad type ({}) ready: {}", EnumName(type), BoolText(ready));
   }
 
   void SetReady(AdType type, bool ready) {

@@ -82,6 +82,7 @@ namespace ParameterText {
 inline std::string Of(const std::string& value) { return value; }
 inline std::string Of(std::int64_t value) { return std::to_string(value); }
 inline std::string Of(bool value) { return BoolText(value); }
+std::string Of(double value);
 
 template <engine::Record T>
 std::string Of(const T& record) {
@@ -91,6 +92,8 @@ std::string Of(const T& record) {
 inline void Parse(std::string_view text, std::string& value) { value = text; }
 // Anything but a whole number gives 0.
 void Parse(std::string_view text, std::int64_t& value);
+// Takes "," between thousands, an exponent, and "(5)" or "5-" for -5. Anything else gives 0.
+void Parse(std::string_view text, double& value);
 
 bool IsJsonNull(std::string_view text);
 
