@@ -2,6 +2,7 @@
 // and a missing or null key leaves the field's default.
 #pragma once
 
+#include <any>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,18 @@ T Deserialize(std::string_view json) {
     throw;
   }
 }
+
+// A type as a value, for reading a text whose type is known only while the game runs.
+struct Type {
+  template <class T>
+  static constexpr Type Of() {
+    return {[](std::string_view json) { return std::any(Deserialize<T>(json)); }};
+  }
+
+  std::any (*read)(std::string_view json);
+};
+
+inline std::any Deserialize(std::string_view json, Type type) { return type.read(json); }
 
 }  // namespace JsonSerializer
 

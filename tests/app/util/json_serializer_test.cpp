@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/savedata/level_savedata.h"
+#include "app/savedata/unused_savedata.h"
 #include "support/engine/log_capture.h"
 
 namespace tessera {
@@ -16,6 +17,16 @@ TEST(JsonSerializer, LogsWhereReadingFailedAndFails) {
                engine::JsonError);
   EXPECT_THAT(log.errors(), testing::ElementsAre("[Json] Path: current.cards[1]",
                                                  testing::StartsWith("[Json] Error: ")));
+}
+
+TEST(JsonSerializer, ReadsATypeChosenWhileRunning) {
+  using JsonSerializer::Type;
+  const auto read = [](Type type) {
+    return JsonSerializer::Deserialize(R"({"level":3,"cash":1.5})", type);
+  };
+  EXPECT_EQ(std::any_cast<GeneratorSavedata>(read(Type::Of<GeneratorSavedata>())).level, 3);
+  EXPECT_EQ(std::any_cast<LevelCurrencySavedata>(read(Type::Of<LevelCurrencySavedata>())).cash,
+            1.5);
 }
 
 TEST(JsonExtensions, DeepInsertCreatesAndReusesObjectsOnTheWay) {
