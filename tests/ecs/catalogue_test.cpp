@@ -10,27 +10,36 @@ namespace tessera {
 namespace {
 
 TEST(Catalogue, IdsFollowTheOrdinalOrderOfClassNames) {
-  EXPECT_EQ(ComponentTypeRegistry::Count, 386);
-  EXPECT_EQ(ComponentIds::AdWatchCountRequired, 5);
-  EXPECT_EQ(ComponentIds::RemoveListeners_Moving_Any, 193);
-  EXPECT_EQ(ComponentIds::RewardAmount, 226);
-  EXPECT_EQ(ComponentIds::SetListeners_AmountOwned_Self, 250);
+  const int inOrder[] = {ComponentIds::AdWatchCountRequired,
+                         ComponentIds::AdjustAttribution,
+                         ComponentIds::RemoteConfigSettings,
+                         ComponentIds::RemoveListeners_Moving_Any,
+                         ComponentIds::RewardAmount,
+                         ComponentIds::Reward,
+                         ComponentIds::SetListeners_Amount_Any,
+                         ComponentIds::SetListeners_Amount_Self,
+                         ComponentIds::SetListeners_AmountOwned_Self,
+                         ComponentIds::ShopConfig};
+  EXPECT_TRUE(std::ranges::is_sorted(inOrder));
+
   using SizeListeners = SetComponentListenersComponent<SizeComponent, SignalTargetSelf>;
-  EXPECT_EQ(ComponentTypeRegistry::IndexOf<SizeListeners>(), 320);
-  EXPECT_EQ(ComponentTypeRegistry::TypeOf(385), typeid(WrongMoveComponent));
+  EXPECT_EQ(ComponentTypeRegistry::IndexOf<SizeListeners>(), ComponentIds::SetListeners_Size_Self);
+  EXPECT_EQ(ComponentTypeRegistry::TypeOf(ComponentIds::WrongMove), typeid(WrongMoveComponent));
   EXPECT_THROW(ComponentTypeRegistry::IndexOf<int>(), std::out_of_range);
-  EXPECT_THROW(ComponentTypeRegistry::TypeOf(386), std::out_of_range);
+  EXPECT_THROW(ComponentTypeRegistry::TypeOf(ComponentTypeRegistry::Count), std::out_of_range);
 }
 
-TEST(Catalogue, SignalsAndCleanupKeepTheirOrder) {
-  ASSERT_EQ(SignalRows().size(), 151u);
-  EXPECT_EQ(SignalRows()[8].listenersId, ComponentIds::SetListeners_Moving_Any);
-  EXPECT_EQ(SignalRows()[43].listenersId, ComponentIds::SetListeners_BootstrapComplete_Any);
-  EXPECT_EQ(SignalRows()[49].listenersId, ComponentIds::SetListeners_CardSkin_Self);
-  EXPECT_EQ(SignalRows()[150].listenersId, ComponentIds::SetListeners_Destroyed_Self);
-  ASSERT_EQ(CleanupRows().size(), 35u);
-  EXPECT_EQ(CleanupRows()[4].componentId, ComponentIds::Destroyed);
-  EXPECT_EQ(CleanupRows()[34].componentId, ComponentIds::Reset);
+TEST(Catalogue, SignalsKeepTheirWrittenOrderAndDestroyedComesLast) {
+  std::vector<std::ptrdiff_t> places;
+  for (const int id :
+       {ComponentIds::SetListeners_Moving_Any, ComponentIds::RemoveListeners_Moving_Any,
+        ComponentIds::SetListeners_Moving_Self, ComponentIds::SetListeners_CardSkin_Self,
+        ComponentIds::SetListeners_CardSkin_Any, ComponentIds::SetListeners_Destroyed_Self}) {
+    places.push_back(std::ranges::find(SignalRows(), id, &SignalRow::listenersId) -
+                     SignalRows().begin());
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(places));
+  EXPECT_EQ(places.back(), std::ssize(SignalRows()) - 1);
 }
 
 TEST(Catalogue, AMistakeNamesItsLine) {

@@ -51,8 +51,9 @@ TEST_F(ContextTest, ReplacingAlternatesBetweenTwoPooledObjects) {
 }
 
 TEST_F(ContextTest, MisuseIsExplained) {
-  EXPECT_THAT([&] { a.size(); },
-              ThrowsMessage<ECSException>(StrEq("ComponentId 341 not present on entity A")));
+  EXPECT_THAT([&] { a.size(); }, ThrowsMessage<ECSException>(
+                                     StrEq("ComponentId " + std::to_string(ComponentIds::Size) +
+                                           " not present on entity A")));
   EXPECT_THROW(context.worldId(), std::logic_error);
 
   a.Destroy();
