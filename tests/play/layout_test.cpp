@@ -62,6 +62,18 @@ TEST_F(LayoutTest, TheTableFitsEveryScreenShape) {
   }
 }
 
+TEST_F(LayoutTest, TheTableMakesRoomWhenTheSafeAreaShrinksDuringALevel) {
+  Lay({.columns = "- | - | - | #b1 #b2 #b3 #b4 b5", .level = 7});
+  const Vec2 size = screen.size();
+  const Rect safe{{0, size.y * 0.4f}, size};
+
+  context().SetSafeArea(safe.min / size, safe.max / size, safe);
+  Step();
+  Step();
+  const float edge = context().mainCamera().Value->ScreenToWorld(safe.min).y;
+  EXPECT_GT(BoundsOf(Card("b5")).min.y, edge);
+}
+
 TEST_F(LayoutTest, TheStockShowsFiveStepsAndTheWasteThreeCards) {
   Lay({.stock = "a1 a2 a3 a4 a5 a6 a7", .waste = "b1 b2 b3 b4"});
 

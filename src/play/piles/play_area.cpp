@@ -1,6 +1,7 @@
 #include "play/piles/play_area.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/config/layout_config.h"
 #include "app/view/entity_extensions.h"
@@ -14,6 +15,26 @@
 namespace tessera {
 namespace {
 
+void FitTable(Context& context) {
+  const Entity* screen = context.GetEntityWithPrefabId("GameView");
+  const auto* view = screen ? EntityExtensions::FindInView<IGameView>(*screen) : nullptr;
+  if (!view) return;
+
+  Camera& camera = *context.mainCamera().Value;
+  const Rect viewport =
+      PlayAreaExtensions::GetViewportRectFromPlate(camera, view->gameAreaTransform());
+  if (viewport.width() <= 0 || viewport.height() <= 0) return;
+
+  const Vec2 table =
+      LevelExtensions::CalculatePreferredPlayAreaSizeXY(context, GetTableDesc(context));
+  const float halfHeight =
+      std::max(table.x / camera.aspect() / 2 / viewport.width(), table.y / 2 / viewport.height());
+  const float halfWidth = halfHeight * camera.aspect();
+  camera.orthographicSize(halfHeight);
+  context.SetPlayArea(Rect{{-halfWidth, halfHeight * (2 * viewport.min.y - 1)},
+                           {halfWidth, halfHeight * (2 * viewport.max.y - 1)}});
+}
+
 class PlayAreaLogic final : public ReactiveLogic {
  public:
   explicit PlayAreaLogic(Context& context)
@@ -21,26 +42,24 @@ class PlayAreaLogic final : public ReactiveLogic {
 
  private:
   bool Accept(const Entity&) override { return HasTable(_context); }
+  void Handle(std::span<Entity* const>) override { FitTable(_context); }
+};
 
-  void Handle(std::span<Entity* const>) override {
-    const Entity* screen = _context.GetEntityWithPrefabId("GameView");
-    const auto* view = screen ? EntityExtensions::FindInView<IGameView>(*screen) : nullptr;
-    if (!view) return;
+// Keeps the table clear of a banner that comes during a level. The game screen follows a new safe
+// area only at the frame's signal step, so the table is fitted in the frame after.
+class FollowSafeAreaLogic final : public RunLogic {
+ public:
+  using RunLogic::RunLogic;
 
-    Camera& camera = *_context.mainCamera().Value;
-    const Rect viewport =
-        PlayAreaExtensions::GetViewportRectFromPlate(camera, view->gameAreaTransform());
-    if (viewport.width() <= 0 || viewport.height() <= 0) return;
-
-    const Vec2 table =
-        LevelExtensions::CalculatePreferredPlayAreaSizeXY(_context, GetTableDesc(_context));
-    const float halfHeight =
-        std::max(table.x / camera.aspect() / 2 / viewport.width(), table.y / 2 / viewport.height());
-    const float halfWidth = halfHeight * camera.aspect();
-    camera.orthographicSize(halfHeight);
-    _context.SetPlayArea(Rect{{-halfWidth, halfHeight * (2 * viewport.min.y - 1)},
-                              {halfWidth, halfHeight * (2 * viewport.max.y - 1)}});
+  void Run() override {
+    if (_hasChanged && HasTable(_context)) FitTable(_context);
+    const Rect area = _context.hasSafeArea() ? _context.safeArea().safeArea : Rect();
+    _hasChanged = std::exchange(_area, area) != area;
   }
+
+ private:
+  Rect _area;
+  bool _hasChanged = false;
 };
 
 }  // namespace
@@ -87,6 +106,9 @@ Vec2 GetTableauPlace(Context& context, int index) {
 
 }  // namespace PlayAreaExtensions
 
-PlayAreaFeature::PlayAreaFeature(Context& context) { Add<PlayAreaLogic>(context); }
+PlayAreaFeature::PlayAreaFeature(Context& context) {
+  Add<PlayAreaLogic>(context);
+  Add<FollowSafeAreaLogic>(context);
+}
 
 }  // namespace tessera

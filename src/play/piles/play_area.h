@@ -40,7 +40,8 @@ class PlayAreaAdjustLogic : public ReactiveLogic {
   void Handle(std::span<Entity* const>) final { Adjust(); }
 };
 
-// Sizes the camera and sets `PlayArea`, on entering a level and when the screen changes.
+// Sizes the camera and sets `PlayArea`, on entering a level and when the screen or its safe area
+// changes.
 class PlayAreaFeature final : public Feature {
  public:
   explicit PlayAreaFeature(Context& context);
