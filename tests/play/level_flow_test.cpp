@@ -104,6 +104,15 @@ TEST_F(LevelFlowTest, ASavedTableWithTooManyPilesIsDealtAfresh) {
   ExpectFreshDeal();
 }
 
+TEST_F(LevelFlowTest, ASavedTableWithACardOnNoPileIsDealtAfresh) {
+  saved() = ParseTable({.columns = "A | a1"});
+  saved()->current.cards.back().tableauIndex = -1;
+  Launch();
+  ContinueLevel();
+
+  ExpectFreshDeal();
+}
+
 TEST_F(LevelFlowTest, ALevelThatCannotBeDealtKeepsItsIdAndTheWayToTheMenu) {
   Lay({.columns = "A | a1", .level = 5});
   savedata().data.game->newLevelsContentOffset = -100;

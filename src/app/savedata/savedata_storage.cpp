@@ -1,5 +1,8 @@
 #include "app/savedata/savedata_storage.h"
 
+#include <limits>
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "app/util/debug.h"
@@ -16,6 +19,15 @@ void KeepUnreadable(const std::string& text) {
     const std::string key = fmt::format("{}.unreadable-{}", kKey, number);
     if (!Preferences::Has(key)) return Preferences::Set(key, text);
     if (Preferences::TryGet(key) == text) return;
+  }
+}
+
+// Any other id would count as the tutorial and have no cards, or have no level after it.
+void RequirePlayableLevel(const Savedata& savedata) {
+  if (!savedata.data.game) return;
+  const int id = savedata.data.game->level->id;
+  if (id < 1 || id == std::numeric_limits<int>::max()) {
+    throw std::out_of_range(fmt::format("the level id {} is out of range", id));
   }
 }
 
@@ -61,11 +73,22 @@ std::shared_ptr<Savedata> LockerSavedataReadService::Parse(std::string_view text
   const std::shared_ptr<engine::Json> tree = engine::ParseJson(text);
   const int version = tree->contains("version") ? engine::FromJson<int>(tree->at("version")) : 0;
   _migrator.Migrate(version, *tree);
-  return _serializer->Deserialize(tree->dump());
+  std::shared_ptr<Savedata> savedata = _serializer->Deserialize(tree->dump());
+  RequirePlayableLevel(*savedata);
+  return savedata;
 }
 
 void LockerSavedataWriteService::Write(const Savedata& savedata) const {
   Preferences::Set(SavedataKey, _serializer->Serialize(savedata));
+}
+
+std::shared_ptr<Savedata> FileSavedataReadService::Read() const {
+  const std::optional<std::string> text = Preferences::TryGet(kKey);
+  return text ? SavedataJsonSerializer().Deserialize(*text) : std::make_shared<Savedata>();
+}
+
+void FileSavedataWriteService::Write(const Savedata& savedata) const {
+  Preferences::Set(SavedataKey, JsonSerializer::Serialize(savedata));
 }
 
 }  // namespace tessera

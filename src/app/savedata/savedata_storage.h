@@ -71,4 +71,18 @@ class LockerSavedataWriteService final : public ISavedataWriteService {
   std::shared_ptr<const ISavedataSerializer> _serializer;
 };
 
+// A plainer pair, which the game does not use. It neither migrates nor repairs: an unreadable text
+// throws, and a missing one gives a document without a game.
+class FileSavedataReadService final : public ISavedataReadService {
+ public:
+  std::shared_ptr<Savedata> Read() const override;
+};
+
+class FileSavedataWriteService final : public ISavedataWriteService {
+ public:
+  static constexpr std::string_view SavedataKey = LockerSavedataWriteService::SavedataKey;
+
+  void Write(const Savedata& savedata) const override;
+};
+
 }  // namespace tessera

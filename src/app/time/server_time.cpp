@@ -77,9 +77,8 @@ class ServerTimeServiceInitializeLogic final : public InitializeLogic {
   using InitializeLogic::InitializeLogic;
 
   void Initialize() override {
-    const auto& config = _context.serverTimeConfig().Value;
     _context.SetServerTimeService(
-        std::make_shared<HttpServerTimeService>(config ? *config : IServerTimeConfig()));
+        std::make_shared<HttpServerTimeService>(OrEmpty(_context.serverTimeConfig().Value)));
   }
 };
 

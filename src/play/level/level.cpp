@@ -34,13 +34,16 @@ bool CanResume(const LevelSavedata& saved, int piles) {
     return std::ranges::all_of(state.cards, hasPile) &&
            std::ranges::all_of(state.initials, hasPile);
   };
-  const auto canBeDealt = [&](const CardSavedata& card) {
-    return !card.isPopulate ||
-           std::ranges::count(saved.current.initials, card.uniqueId, &CardSavedata::uniqueId) > 0;
+  const auto canBeReached = [&](const CardSavedata& card) {
+    if (card.isPopulate) {
+      return std::ranges::count(saved.current.initials, card.uniqueId, &CardSavedata::uniqueId) > 0;
+    }
+    return !card.isInPlay || card.isInStock || card.isInWaste || card.tableauIndex >= 0 ||
+           card.foundationIndex >= 0;
   };
   return !saved.current.cards.empty() && saved.history && fits(saved.current) &&
          std::ranges::all_of(saved.history->states, fits) &&
-         std::ranges::all_of(saved.current.cards, canBeDealt);
+         std::ranges::all_of(saved.current.cards, canBeReached);
 }
 
 // A level that cannot be dealt is entered without cards, and leaves the saved game as it was.

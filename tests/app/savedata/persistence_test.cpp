@@ -52,6 +52,7 @@ TEST_F(SavedataReadTest, EachUnreadableTextIsKeptOnceAndANewGameStarts) {
                                        "[]",
                                        R"({"version":"one"})",
                                        R"({"data":{"game":{"level":{"id":3000000000}}}})",
+                                       R"({"data":{"game":{"level":{"id":0}}}})",
                                        R"({"data":{"ads":{"adPlacements":[null]}}})"};
   for (const std::string& text : texts) {
     log.Clear();
@@ -62,6 +63,17 @@ TEST_F(SavedataReadTest, EachUnreadableTextIsKeptOnceAndANewGameStarts) {
   for (std::size_t i = 0; i < texts.size(); ++i) {
     EXPECT_EQ(preferences.Find(fmt::format("Savedata.unreadable-{}", i + 1)), texts[i]);
   }
+}
+
+TEST_F(SavedataReadTest, ThePlainServicesStoreADocumentAsItIs) {
+  EXPECT_FALSE(FileSavedataReadService().Read()->data.game);
+
+  const auto old = SavedataExtensions::CreateNewSavedata();
+  old->data.game->level->id = 250;
+  FileSavedataWriteService().Write(*old);
+  const auto read = FileSavedataReadService().Read();
+  EXPECT_EQ(read->data.game->level->id, 250);
+  EXPECT_EQ(read->data.game->newLevelsContentOffset, 0);
 }
 
 class SavedataWriteTest : public GameFixture {
