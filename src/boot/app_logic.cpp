@@ -15,6 +15,7 @@
 #include "app/util/debug.h"
 #include "boot/game_logic.h"
 #include "ecs/cleanup.h"
+#include "ecs/idle_logic.h"
 #include "ecs/signals.h"
 #include "services/ads/ad_requests.h"
 #include "services/ads/advertising_feature.h"
@@ -54,21 +55,8 @@ class GameLogicInitializeLogic final : public ReactiveLogic {
   }
 };
 
-// These two hold the places for app-wide work at start-up and on a pause. There is none at present.
-class AppInitializeLogic final : public InitializeLogic {
- public:
-  using InitializeLogic::InitializeLogic;
-  void Initialize() override {}
-};
-
-class AppPausedLogic final : public ReactiveLogic {
- public:
-  explicit AppPausedLogic(Context& context)
-      : ReactiveLogic(context, Query::AppPaused.SetOrRemoved()) {}
-
- private:
-  void Handle(std::span<Entity* const>) override {}
-};
+using AppInitializeLogic = IdleInitializeLogic;
+using AppPausedLogic = IdleReactiveLogic;
 
 }  // namespace
 
@@ -123,7 +111,7 @@ AppLogic::AppLogic(Context& context, const Shared<const ISavedataSerializer>& se
 
   Add<TrackingFeature>(context);
 
-  Add<AppPausedLogic>(context);
+  Add<AppPausedLogic>(context, Query::AppPaused.SetOrRemoved());
 
   Add<BlockScreenFeature>(context);
 

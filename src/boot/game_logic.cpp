@@ -99,6 +99,7 @@ GameLogic::GameLogic(Context& context) {
   Add<ClickFeature>(context);
 
   Add<DragFeature>(context);
+  Add<FrozenFeature>(context);
 
   Add<StockFeature>(context);
 

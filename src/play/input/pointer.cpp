@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ecs/idle_logic.h"
 #include "engine/render/camera.h"
 #include "play/cards/card_queries.h"
 #include "play/moves/snackbar_message.h"
@@ -155,6 +156,8 @@ class DragLogic final : public RunLogic {
   const Selection& _dragged = _context.Select(Query::AllOf(Query::Drag, Query::Position));
 };
 
+using FrozenLogic = IdleInitializeLogic;
+
 }  // namespace
 
 ClickFeature::ClickFeature(Context& context) { Add<ClickLogic>(context); }
@@ -167,5 +170,7 @@ DragFeature::DragFeature(Context& context) {
   Add<EndDraggingLogic>(context);
   Add<DragLogic>(context);
 }
+
+FrozenFeature::FrozenFeature(Context& context) { Add<FrozenLogic>(context); }
 
 }  // namespace tessera

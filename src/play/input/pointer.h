@@ -16,4 +16,10 @@ class DragFeature final : public Feature {
   explicit DragFeature(Context& context);
 };
 
+// Has no work of its own: each rule tests `Frozen` on the cards and piles that it would touch.
+class FrozenFeature final : public Feature {
+ public:
+  explicit FrozenFeature(Context& context);
+};
+
 }  // namespace tessera

@@ -2,6 +2,7 @@
 
 #include "app/util/debug.h"
 #include "app/view/entity_extensions.h"
+#include "ecs/idle_logic.h"
 #include "levels/database/level_desc.h"
 #include "levels/puzzle_type.h"
 #include "play/cards/card_queries.h"
@@ -110,6 +111,10 @@ class FoundationPlayAreaAdjustLogic final : public PlayAreaAdjustLogic {
   }
 };
 
+// The cards of these piles are only ever dragged.
+using ClickOnWasteLogic = IdleReactiveLogic;
+using ClickOnTableauLogic = IdleReactiveLogic;
+
 }  // namespace
 
 StockFeature::StockFeature(Context& context) {
@@ -117,11 +122,13 @@ StockFeature::StockFeature(Context& context) {
   Add<StockCreateLogic>(context);
   Add<StockPlayAreaAdjustLogic>(context);
   Add<ClickOnStockLogic>(context);
+  Add<ClickOnWasteLogic>(context, Query::Click);
 }
 
 TableauFeature::TableauFeature(Context& context) {
   Add<TableauCreateLogic>(context);
   Add<TableauPlayAreaAdjustLogic>(context);
+  Add<ClickOnTableauLogic>(context, Query::Drag.Removed());
   Add<DropCardOnTableauLogic>(context);
 }
 

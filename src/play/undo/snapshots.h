@@ -26,4 +26,7 @@ class CaptureSnapshotLogic final : public ReactiveLogic {
   void Handle(std::span<Entity* const> cards) override;
 };
 
+// Empty and unused: the two captures stand apart in the frame, with the move count between them.
+class SnapshotFeature final : public Feature {};
+
 }  // namespace tessera

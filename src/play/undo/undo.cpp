@@ -1,6 +1,7 @@
 #include "play/undo/undo.h"
 
 #include "app/util/debug.h"
+#include "ecs/idle_logic.h"
 #include "play/cards/card_records.h"
 
 namespace tessera {
@@ -74,6 +75,9 @@ class InitializeHistoryLogic final : public ReactiveLogic {
   }
 };
 
+// Leaving a level clears nothing: its moves can still be undone when it is resumed.
+using ClearUndoHistoryLogic = IdleReactiveLogic;
+
 class UpdateHistoryAvailabilityLogic final : public ReactiveLogic {
  public:
   explicit UpdateHistoryAvailabilityLogic(Context& context)
@@ -92,6 +96,7 @@ class UpdateHistoryAvailabilityLogic final : public ReactiveLogic {
 UndoFeature::UndoFeature(Context& context) {
   Add<UndoLogic>(context);
   Add<InitializeHistoryLogic>(context);
+  Add<ClearUndoHistoryLogic>(context, Query::ExitLevel);
   Add<UpdateHistoryAvailabilityLogic>(context);
 }
 
