@@ -46,6 +46,8 @@ std::string BuildInfoExtensions::GetLocalizedAppInfoString() {
                      DeveloperExtensions::IsDeveloperMode() ? " Developer Build" : "");
 }
 
+bool DeveloperExtensions::IsDeveloperMode() { return TESSERA_DEVELOPER_MODE; }
+
 void DeveloperExtensions::ForceQuit() { Application::Current().Quit(); }
 
 }  // namespace tessera

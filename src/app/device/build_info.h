@@ -23,8 +23,8 @@ std::string GetLocalizedAppInfoString();
 
 namespace DeveloperExtensions {
 
-// Guards the developer views.
-constexpr bool IsDeveloperMode() { return false; }
+// Guards the developer views. The CMake option TESSERA_DEVELOPER_MODE turns it on.
+bool IsDeveloperMode();
 
 void ForceQuit();
 
