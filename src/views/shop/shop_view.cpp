@@ -1,0 +1,131 @@
+// The shop screen and the scripts of its items. The shop's logics fill the screen.
+#include <algorithm>
+
+#include "app/config/shop_config.h"
+#include "app/view/host_button.h"
+#include "app/view/host_view.h"
+#include "engine/ui/image.h"
+#include "meta/view_interfaces.h"
+
+namespace tessera {
+namespace {
+
+class ShopView final : public HostView, public IShopView {
+ public:
+  SceneObject& coinBundlesParentTransform() const override { return *_coinBundlesParent; }
+  SceneObject& boosterPacksParentTransform() const override { return *_boosterPacksParent; }
+  SceneObject& offersParentTransform() const override { return *_offersParent; }
+
+  static void refreshlayout_groups_immediate_and_recursive(SceneObject& root) {
+    RectTransform& rectangle = RectTransform::Of(root);
+    rectangle.InvalidateLayout();
+    rectangle.UpdateLayout();
+  }
+
+ private:
+  void Fields(FieldList& field) override {
+    field("CloseButton", _closeButton);
+    field("CoinBundlesParentTransform", _coinBundlesParent);
+    field("BoosterPacksParentTransform", _boosterPacksParent);
+    field("OffersParentTransform", _offersParent);
+  }
+
+  void Set() override {
+    _closeButton->OnClick(_subs, {*this, [this] { _linkedEntity->isOpen(false); }});
+  }
+
+  Handle<HostButton> _closeButton;
+  Handle<SceneObject> _coinBundlesParent;
+  Handle<SceneObject> _boosterPacksParent;
+  Handle<SceneObject> _offersParent;
+};
+REGISTER_SCRIPT(ShopView);
+
+// These two only mark the root of an item; the smaller views in it do the work.
+class CoinBundleView final : public HostView {
+  void Fields(FieldList& field) override { field("Icon", _icon); }
+  void Set() override {}
+
+  Handle<Image> _icon;
+};
+REGISTER_SCRIPT(CoinBundleView);
+
+class OfferView final : public HostView {
+  void Set() override {}
+};
+REGISTER_SCRIPT(OfferView);
+
+class ClaimButtonSelfView final : public HostView {
+  void Fields(FieldList& field) override { field("ClaimButton", _claimButton); }
+
+  void Set() override {
+    _claimButton->OnClick(_subs, {*this, [this] { _linkedEntity->isClaim(true); }});
+  }
+
+  Handle<HostButton> _claimButton;
+};
+REGISTER_SCRIPT(ClaimButtonSelfView);
+
+// Shows the icon that the shop's configuration gives the item, or none.
+class ShopConfigIconFinderBase : public HostView {
+ protected:
+  virtual Asset<Sprite> FindIcon() const = 0;
+
+  const IShopConfig& config() const { return OrEmpty(_context->shopConfig().Value); }
+
+  template <class Record>
+  Asset<Sprite> IconByIapId(const std::vector<Record>& records) const {
+    if (!_linkedEntity->hasIapId()) return nullptr;
+    const auto record = std::ranges::find(records, _linkedEntity->iapId().Value, &Record::IapId);
+    return record != records.end() ? record->Icon : nullptr;
+  }
+
+  template <class Record>
+  Asset<Sprite> IconByIndex(const std::vector<Record>& records) const {
+    if (!_linkedEntity->hasIndex()) return nullptr;
+    const int index = _linkedEntity->index().Value;
+    return index >= 0 && index < std::ssize(records) ? records[index].Icon : nullptr;
+  }
+
+ private:
+  void Fields(FieldList& field) override { field("image", _image); }
+
+  void Set() override {
+    _image->sprite(FindIcon());
+    // An image without a sprite would draw a plain rectangle.
+    _image->enabled(_image->sprite() != nullptr);
+  }
+
+  Handle<Image> _image;
+};
+
+class CoinBundleIconView final : public ShopConfigIconFinderBase {
+  Asset<Sprite> FindIcon() const override {
+    return _linkedEntity->isCoinBundle() ? IconByIapId(config().CoinBundles) : nullptr;
+  }
+};
+REGISTER_SCRIPT(CoinBundleIconView);
+
+class OfferIconView final : public ShopConfigIconFinderBase {
+  Asset<Sprite> FindIcon() const override {
+    return _linkedEntity->isOffer() ? IconByIapId(config().Offers) : nullptr;
+  }
+};
+REGISTER_SCRIPT(OfferIconView);
+
+class InstantCoinsIconView final : public ShopConfigIconFinderBase {
+  Asset<Sprite> FindIcon() const override {
+    return _linkedEntity->isInstantCoins() ? IconByIndex(config().InstantCoins) : nullptr;
+  }
+};
+REGISTER_SCRIPT(InstantCoinsIconView);
+
+class BoosterPackIconView final : public ShopConfigIconFinderBase {
+  Asset<Sprite> FindIcon() const override {
+    return _linkedEntity->isBoosterPack() ? IconByIndex(config().BoosterPacks) : nullptr;
+  }
+};
+REGISTER_SCRIPT(BoosterPackIconView);
+
+}  // namespace
+}  // namespace tessera
