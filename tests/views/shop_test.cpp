@@ -59,11 +59,11 @@ class ShopViewsTest : public TableFixture {
   std::string SkinStates() {
     std::string states;
     for (const auto& skin : Shown("SkinsView/CardSkins").children()) {
-      const auto shows = [&](const char* name) { return skin->Find(name)->activeSelf(); };
+      const auto shows = [&](const char* name) { return skin->Find(name)->activeInHierarchy(); };
       const std::string state = std::string(shows("Selected") ? "S" : "") +
                                 (shows("Locked") ? "L" : "") + (shows("WatchAdButton") ? "A" : "");
       states += state.empty() ? "o" : state;
-      EXPECT_EQ(shows("Badge"), shows("WatchAdButton"));
+      EXPECT_EQ(shows("Bubble"), shows("WatchAdButton"));
     }
     return states;
   }
@@ -167,6 +167,8 @@ TEST_F(ShopViewsTest, OnlyAnOwnedSkinCanBeChosenAndAnAdEarnsOne) {
 
   for (const int skin : {1, 2, 5}) Tap(Skin(skin));
   Step(2);
+  TapAndWait("SkinsView/CloseButton");
+  TapAndWait("SkinsButton");
   EXPECT_EQ(SkinStates(), "oSAoLLLLL");
 
   Tap("SkinsView/WatchAdButton");
