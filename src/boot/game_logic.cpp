@@ -3,14 +3,21 @@
 #include "app/input/input_feature.h"
 #include "app/screens/screen_states.h"
 #include "levels/level_service.h"
+#include "meta/ads/banner.h"
+#include "meta/ads/current_level_ads.h"
+#include "meta/ads/delayed_interstitial.h"
+#include "meta/ads/forced_ads.h"
 #include "meta/boosters/boosters.h"
 #include "meta/coins/coins.h"
 #include "meta/extra_moves/extra_moves.h"
+#include "meta/rate_us/rate_us.h"
 #include "meta/rewards/rewards.h"
 #include "meta/shop/no_ads_feature.h"
 #include "meta/shop/shop.h"
 #include "meta/skins/skins.h"
 #include "meta/skins/theme.h"
+#include "meta/tracking/track_helper_feature.h"
+#include "meta/tutorial/tutorial.h"
 #include "meta/unlocks/hud_features.h"
 #include "meta/unlocks/unlocks.h"
 #include "play/cards/cards.h"
@@ -20,7 +27,6 @@
 #include "play/level/level.h"
 #include "play/level/level_flow.h"
 #include "play/level/places.h"
-#include "play/level/tutorial_step.h"
 #include "play/moves/jokers.h"
 #include "play/moves/remaining_moves.h"
 #include "play/piles/piles.h"
@@ -40,7 +46,7 @@ GameLogic::GameLogic(Context& context) {
   const auto transition = std::make_shared<RoutineHandle>();
   Add<ContinueFeature>(context, transition);
 
-  // Add<ExperimentsFeature>(context);
+  Add<ExperimentsFeature>(context);
 
   Add<ExtraMovesFeature>(context);
 
@@ -123,26 +129,23 @@ GameLogic::GameLogic(Context& context) {
 
   Add<RemoveJokerLogic>(context);
 
-  // Add<CurrentLevelAdsFeature>(context);
+  Add<CurrentLevelAdsFeature>(context);
 
-  // Add<ForcedAdsFeature>(context);
+  Add<ForcedAdsFeature>(context);
 
-  // Add<DelayedInterstitialAdFeature>(context);
+  Add<DelayedInterstitialAdFeature>(context);
 
-  // Add<BannerFeature>(context);
+  Add<BannerFeature>(context);
 
   Add<CleanScreenFeature>(context);
 
-  // Add<RateUsFeature>(context);
+  Add<RateUsFeature>(context);
 
   Add<CaptureInitialSnapshotLogic>(context);
 
   Add<RemainingMovesFeature>(context);
 
-  Add<ForcedTutorialInitializeLogic>(context);
-  Add<ForcedTutorialIncrementStepLogic>(context);
-
-  // Add<TutorialFeature>(context);
+  Add<TutorialFeature>(context);
 
   Add<CaptureSnapshotLogic>(context);
 
@@ -152,7 +155,7 @@ GameLogic::GameLogic(Context& context) {
 
   Add<OutOfMovesFeature>(context);
 
-  // Add<TrackHelperFeature>(context);
+  Add<TrackHelperFeature>(context);
 }
 
 }  // namespace tessera

@@ -147,6 +147,7 @@ TEST_F(LayoutTest, ResizingInMidGlideLeavesTheCardOnItsPile) {
 
 TEST_F(LayoutTest, WithoutAPlayAreaTheCardsWaitForTheNextScreenSize) {
   savedata().data.game->level = ParseTable({.waste = "b1", .slots = "A", .columns = "#a1 a2"});
+  savedata().data.game->tutorial.isMeetJokerShown = true;
   Launch();
   Entity& view = ContextExtensions::ShowGameView(context());
   const auto proxy = view.uiViewProxy().Value;

@@ -9,6 +9,10 @@
 
 namespace tessera::ContextExtensions {
 
+inline bool IsView(const Entity& entity, std::string_view id) {
+  return entity.hasPrefabId() && entity.prefabId().Value == id;
+}
+
 // Null when the view does not exist yet, or is about to be destroyed.
 Entity* GetUniqueView(Context& context, std::string_view id);
 Entity& GetOrCreateUniqueView(Context& context, const std::string& id);
