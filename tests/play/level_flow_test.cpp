@@ -1,6 +1,6 @@
 #include "play/cards/card_queries.h"
 #include "play/level/game_state_type.h"
-#include "play/level/tutorial_step.h"
+#include "play/level/tutorial_extensions.h"
 #include "support/game/table.h"
 
 namespace tessera {

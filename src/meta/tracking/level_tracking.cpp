@@ -6,7 +6,7 @@
 #include "meta/unlocks/unlocks.h"
 #include "play/cards/card_queries.h"
 #include "play/completion/completion.h"
-#include "play/level/tutorial_step.h"
+#include "play/level/tutorial_extensions.h"
 
 namespace tessera {
 namespace {

@@ -7,7 +7,7 @@
 #include "meta/tutorial/scenario.h"
 #include "play/cards/card_changes.h"
 #include "play/level/game_state_type.h"
-#include "play/level/tutorial_step.h"
+#include "play/level/tutorial_extensions.h"
 
 namespace tessera {
 namespace {

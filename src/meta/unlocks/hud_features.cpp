@@ -2,7 +2,7 @@
 
 #include "app/features/features.h"
 #include "meta/unlocks/unlocks.h"
-#include "play/level/tutorial_step.h"
+#include "play/level/tutorial_extensions.h"
 
 namespace tessera {
 namespace {

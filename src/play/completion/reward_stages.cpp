@@ -13,7 +13,7 @@
 #include "app/view/entity_extensions.h"
 #include "levels/level_service.h"
 #include "play/completion/level_complete_stage_type.h"
-#include "play/level/tutorial_step.h"
+#include "play/level/tutorial_extensions.h"
 #include "play/view_interfaces.h"
 #include "services/tracking/tracker.h"
 

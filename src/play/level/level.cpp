@@ -10,7 +10,7 @@
 #include "levels/level_extensions.h"
 #include "levels/level_service.h"
 #include "play/level/places.h"
-#include "play/level/tutorial_step.h"
+#include "play/level/tutorial_extensions.h"
 #include "services/tracking/tracker.h"
 
 namespace tessera {

@@ -4,7 +4,7 @@
 #include "app/screens/context_extensions.h"
 #include "app/util/coroutines.h"
 #include "play/level/level.h"
-#include "play/level/tutorial_step.h"
+#include "play/level/tutorial_extensions.h"
 
 namespace tessera {
 namespace {

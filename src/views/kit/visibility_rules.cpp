@@ -4,7 +4,7 @@
 #include "app/device/build_info.h"
 #include "app/util/debug.h"
 #include "app/view/host_view.h"
-#include "play/level/tutorial_step.h"
+#include "play/level/tutorial_extensions.h"
 
 namespace tessera {
 namespace {

@@ -1,4 +1,4 @@
-#include "play/level/tutorial_step.h"
+#include "play/level/tutorial_extensions.h"
 
 #include "app/savedata/savedata.h"
 
