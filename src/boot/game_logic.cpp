@@ -40,121 +40,75 @@
 
 namespace tessera {
 
+// The order is behaviour: a change reaches the features below it in the same frame, and those above
+// it in the next.
 GameLogic::GameLogic(Context& context) {
   Add<LevelServiceInitializeLogic>(context);
 
   const auto transition = std::make_shared<RoutineHandle>();
   Add<ContinueFeature>(context, transition);
-
   Add<ExperimentsFeature>(context);
 
   Add<ExtraMovesFeature>(context);
-
   Add<ExtraMovesForCoinsFeature>(context);
-
   Add<ExtraMovesForAdFeature>(context);
-
   Add<JokerBoosterFeature>(context);
-
   Add<UndoBoosterFeature>(context);
-
   Add<HintBoosterFeature>(context);
-
   Add<BottomButtonsFeature>(context);
-
   Add<SnackbarFeature>(context);
-
   Add<TutorialSnackbarFeature>(context);
-
   Add<NoAdsFeature>(context);
-
   Add<ShopFeature>(context);
-
   Add<CurrencyFeature>(context);
-
   Add<BuyFeature>(context);
-
   Add<IapFeature>(context);
 
   Add<StartFeature>(context, transition);
-
   Add<RestartFeature>(context, transition);
-
   Add<ThemeFeature>(context);
-
   Add<SkinFeature>(context);
 
   Add<InputFeature>(context);
-
   Add<StartupFeature>(context);
-
   Add<MainMenuFeature>(context);
-
   Add<GameViewFeature>(context);
-
   Add<LevelFeature>(context);
-
   Add<LevelToUnlockFeature>(context);
-
   Add<PlayAreaFeature>(context);
-
   Add<UndoFeature>(context);
-
   Add<GameStateFeature>(context);
 
   Add<ClickFeature>(context);
-
   Add<DragFeature>(context);
   Add<FrozenFeature>(context);
-
   Add<StockFeature>(context);
-
   Add<TableauFeature>(context);
-
   Add<FoundationFeature>(context);
-
   Add<CardsFeature>(context);
-
   Add<SortOutFeature>(context);
-
   Add<MovingFeature>(context);
 
   Add<LevelCompleteFeature>(context);
-
   Add<RewardFeature>(context);
-
   Add<GroupSizeFeature>(context);
-
   Add<CoveredFeature>(context);
-
   Add<RemoveJokerLogic>(context);
 
   Add<CurrentLevelAdsFeature>(context);
-
   Add<ForcedAdsFeature>(context);
-
   Add<DelayedInterstitialAdFeature>(context);
-
   Add<BannerFeature>(context);
-
   Add<CleanScreenFeature>(context);
-
   Add<RateUsFeature>(context);
 
   Add<CaptureInitialSnapshotLogic>(context);
-
   Add<RemainingMovesFeature>(context);
-
   Add<TutorialFeature>(context);
-
   Add<CaptureSnapshotLogic>(context);
-
   Add<SyncSavedataFeature>(context);
-
   Add<SoundsFeature>(context);
-
   Add<OutOfMovesFeature>(context);
-
   Add<TrackHelperFeature>(context);
 }
 

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "app/screens/context_extensions.h"
 #include "app/view/entity_extensions.h"
 #include "ecs/logic.h"
 
@@ -23,9 +24,7 @@ class ScreenSetupLogic : public ReactiveLogic {
  private:
   virtual void SetView(const View& view) = 0;
 
-  bool Accept(const Entity& screen) final {
-    return screen.hasPrefabId() && screen.prefabId().Value == _screenId;
-  }
+  bool Accept(const Entity& screen) final { return ContextExtensions::IsView(screen, _screenId); }
 
   void Handle(std::span<Entity* const> screens) final {
     if (const View* view = EntityExtensions::FindInView<View>(*screens.front())) SetView(*view);

@@ -99,7 +99,7 @@ TEST_F(BoostersTest, WithNoneOwnedCoinsBuyAHintOrAnUndoForImmediateUse) {
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(Owned(BoosterType::Undo), 0);
   EXPECT_EQ(Owned(BoosterType::Hint), 0);
-  EXPECT_THAT(PresentedRewards(), IsEmpty());
+  EXPECT_THAT(TapThroughRewards(), IsEmpty());
 }
 
 TEST_F(BoostersTest, OtherwiseAnAdEarnsOneForLater) {
@@ -110,7 +110,7 @@ TEST_F(BoostersTest, OtherwiseAnAdEarnsOneForLater) {
     ASSERT_TRUE(RunUntil([&] { return context().isRewardedAdReady(); }));
     Click(type);
     FinishAd(Booster(type));
-    EXPECT_THAT(PresentedRewards(), ElementsAre("Rewards/" + EnumName(type)));
+    EXPECT_THAT(TapThroughRewards(), ElementsAre("" + EnumName(type)));
     EXPECT_TRUE(log.Contains("Watched AdPlacement: " + EnumName(type) + " booster"));
   }
   EXPECT_EQ(Piles(), table);
@@ -132,10 +132,12 @@ TEST_F(BoostersTest, APackIsListedInTheShopAndSoldForCoins) {
   packs->Initialize();
   context().beforeGameFeaturesSlot().Value->Add(packs);
   EXPECT_THAT(
-      ItemViewsOf("ShopView", "Items"),
+      ItemViewsOf("ShopView", "BoosterPacks"),
       ElementsAre("BoosterPackView BoosterPack Hint", "JokerBoosterPackView BoosterPack Joker"));
 
-  context().Select(Query::BoosterPack).GetEntities().at(1)->isTryBuy(true);
+  RunFor(0.5);
+  Screenshot("booster-packs");
+  Tap("BoosterPacks/BuyButton");
   Step(3);
   EXPECT_EQ(Coins(), 40);
   EXPECT_EQ(Owned(BoosterType::Hint), 3 + 4);

@@ -1,5 +1,4 @@
-// The whole game, with the reward pop-up and the item screens replaced by scripts that only record
-// what the economy asks of them.
+// The whole game, with short ways to its coins, products, ads and rewards.
 #pragma once
 
 #include <string>
@@ -12,8 +11,6 @@ namespace tessera {
 class EconomyFixture : public TableFixture {
  protected:
   using Names = std::vector<std::string>;
-
-  EconomyFixture();
 
   GameSavedata& saved() { return *savedata().data.game; }
   GameSavedata Stored() const { return *StoredSavedata().data.game; }
@@ -29,8 +26,8 @@ class EconomyFixture : public TableFixture {
   void FinishAd(Entity& requester);
   void WatchAd(Entity& requester);
 
-  // The templates of the rewards that the pop-up was last given; nothing while it is closed.
-  Names PresentedRewards() const;
+  // Lists the items that the reward pop-up shows until it closes; nothing if it is closed.
+  Names TapThroughRewards();
 
   // Opens the screen, and lists its item views as "<template> <entity name>".
   Names ItemViewsOf(const std::string& screen, std::string_view parent);

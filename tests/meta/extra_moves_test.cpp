@@ -22,15 +22,17 @@ class ExtraMovesTest : public EconomyFixture {
 TEST_F(ExtraMovesTest, CoinsBuyTenMoves) {
   saved().currency.coins = 1500;
   RunOutOfMoves();
-  EXPECT_THAT(ItemViewsOf("OutOfMovesPopup", "Items"),
+  EXPECT_THAT(ItemViewsOf("OutOfMovesPopup", "Offers"),
               ElementsAre("ExtraMovesForCoinsButtonView ExtraMovesForCoins Feature",
                           "ExtraMovesForAdButtonView ExtraMovesForAd Feature"));
 
-  FeatureEntity(Features::ExtraMovesForCoins).isTryBuy(true);
+  RunFor(0.5);
+  Tap("ExtraMovesForCoinsButtonView");
   Step(3);
+  EXPECT_FALSE(IsOpen("OutOfMovesPopup"));
   EXPECT_EQ(Moves(), 10);
   EXPECT_EQ(Coins(), 0);
-  EXPECT_THAT(PresentedRewards(), ElementsAre("Rewards/ExtraMoves"));
+  EXPECT_THAT(TapThroughRewards(), ElementsAre("ExtraMoves"));
 }
 
 TEST_F(ExtraMovesTest, TheLastAdOfTheDayEndsTheOfferUntilTheNextDay) {
@@ -63,19 +65,6 @@ TEST_F(ExtraMovesTest, AnAdThatEndsOutsideALevelAddsNoMoves) {
   LaunchAtLevel(2);
   WatchAd(AdOffer());
   EXPECT_FALSE(context().hasRemainingMoves());
-}
-
-using OutOfMovesButtonsTest = TableFixture;
-
-TEST_F(OutOfMovesButtonsTest, TheCoinButtonLetsThePlayerGoOn) {
-  savedata().data.game->currency.coins = 1500;
-  Lay({.stock = "a2", .columns = "a1 | A", .moves = 1});
-  TapStock();
-  RunFor(1);
-  Tap("ExtraMovesForCoinsButtonView");
-  RunFor(1);
-  EXPECT_EQ(Moves(), 10);
-  EXPECT_FALSE(IsOpen("OutOfMovesPopup"));
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "app/screens/context_extensions.h"
 #include "economy_fixture.h"
 #include "meta/rewards/reward_extensions.h"
 #include "services/ads/no_ads.h"
@@ -36,12 +35,7 @@ TEST_F(RewardsTest, AnItemGrantsAndPresentsEachOfItsRewards) {
   EXPECT_EQ(context().jokerBoosterEntity()->amountOwned().Value, 2 + 4);
   EXPECT_TRUE(NoAdsExtensions::IsNoAdsActive(context()));
   EXPECT_EQ(Stored().shop.noAds.endTime.date(), DateTime::Utc(2125, 1, 15));
-  EXPECT_THAT(PresentedRewards(),
-              ElementsAre("Rewards/NoAds", "Rewards/Coins", "Rewards/Coins", "Rewards/Joker"));
-
-  ContextExtensions::GetUniqueView(context(), "RewardReceivedView")->isOpen(false);
-  Step();
-  EXPECT_THAT(PresentedRewards(), IsEmpty());
+  EXPECT_THAT(TapThroughRewards(), ElementsAre("NoAds", "Coins", "Coins", "Joker"));
 }
 
 TEST_F(RewardsTest, NewRewardsReplaceTheOldOnes) {
@@ -65,12 +59,12 @@ TEST_F(RewardsTest, ThePopupIsLeftAloneWhenThereIsNothingToShow) {
   };
   claimUnseen();
   EXPECT_EQ(Coins(), 10);
-  EXPECT_THAT(PresentedRewards(), IsEmpty());
+  EXPECT_THAT(TapThroughRewards(), IsEmpty());
 
   ClaimCurrency(CurrencyType::Coins, 1);
   Step();
   claimUnseen();
-  EXPECT_THAT(PresentedRewards(), ElementsAre("Rewards/Coins"));
+  EXPECT_THAT(TapThroughRewards(), ElementsAre("Coins"));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class ShopTest : public EconomyFixture {
 
 TEST_F(ShopTest, TheScreenListsTheItemsThatTheCatalogueKnows) {
   LaunchAtLevel(2);
-  EXPECT_THAT(ItemViewsOf("ShopView", "CoinItems"),
+  EXPECT_THAT(ItemViewsOf("ShopView", "CoinBundles"),
               ElementsAre("InstantCoinsView Entity", "CoinBundleView 2", "CoinBundleView 1"));
   EXPECT_THAT(ItemViewsOf("ShopView", "Offers"),
               ElementsAre("NoAdsPackOfferView 110", "RegularPackOfferView 120",
@@ -100,7 +100,7 @@ TEST_F(ShopTest, TheGameRunsWithUnreadableConfigurations) {
               Contains("[IapId] entities are not created! The IapIdsConfig is invalid!"));
   WatchAd(*context().hintBoosterEntity());
   EXPECT_EQ(context().hintBoosterEntity()->amountOwned().Value, 4);
-  EXPECT_THAT(PresentedRewards(), IsEmpty());
+  EXPECT_THAT(TapThroughRewards(), IsEmpty());
 }
 
 using ShippedShopTest = EconomyFixture;
@@ -108,7 +108,7 @@ using ShippedShopTest = EconomyFixture;
 TEST_F(ShippedShopTest, EveryItemHasAProductAndBothNoAdsProductsEndAds) {
   LaunchAtLevel(2);
   const IShopConfig& shop = *context().shopConfig().Value;
-  EXPECT_EQ(ItemViewsOf("ShopView", "CoinItems").size(),
+  EXPECT_EQ(ItemViewsOf("ShopView", "CoinBundles").size(),
             shop.InstantCoins.size() + shop.CoinBundles.size());
   EXPECT_EQ(ItemViewsOf("ShopView", "Offers").size(), shop.Offers.size());
   for (const int id : {100, 110}) {

@@ -43,7 +43,7 @@ TEST_F(SkinsTest, ANewPlayerHasTheDefaultSkinAndTheFirstTheme) {
   EXPECT_EQ(context().theme().Value, context().themeListConfig().Value->Themes.at(0));
   EXPECT_THAT(SkinsWith(Query::Notification), ElementsAre("Ad"));
   EXPECT_TRUE(HasBadge());
-  EXPECT_THAT(ItemViewsOf("SkinsView", "Items"),
+  EXPECT_THAT(ItemViewsOf("SkinsView", "CardSkins"),
               ElementsAre("CardSkinView Card Skin Item Default", "CardSkinView Card Skin Item Late",
                           "CardSkinView Card Skin Item Ad", "CardSkinView Card Skin Item LateAd"));
 }
@@ -64,7 +64,7 @@ TEST_F(SkinsTest, OneAdGivesAndSelectsASkinWhichSurvivesACrash) {
   LaunchAtLevel(3);
   WatchAd(Skin("Ad"));
   EXPECT_THAT(SkinsWith(Query::Selected), ElementsAre("Ad"));
-  EXPECT_THAT(PresentedRewards(), ElementsAre("Rewards/CardSkin"));
+  EXPECT_THAT(TapThroughRewards(), ElementsAre("CardSkin"));
   EXPECT_FALSE(HasBadge());
 
   Step();

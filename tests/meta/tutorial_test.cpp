@@ -2,7 +2,7 @@
 
 #include "app/text/localizer.h"
 #include "levels/tutorial_deal.h"
-#include "meta/unlocks/tutorial_snackbar_message.h"
+#include "meta/tutorial/tutorial_snackbar_message.h"
 #include "play/cards/card_queries.h"
 
 namespace tessera {

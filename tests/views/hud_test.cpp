@@ -7,7 +7,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "meta/tutorial/forced_tutorial_card_move_helper.h"
-#include "meta/unlocks/tutorial_snackbar_message.h"
+#include "meta/tutorial/tutorial_snackbar_message.h"
 #include "play/moves/snackbar_message.h"
 #include "play/view_interfaces.h"
 #include "support/game/table.h"
@@ -63,6 +63,27 @@ TEST_F(HudTest, TheGameAreaSpansTheWidthAndNothingOverItTakesTouches) {
       EventSystem::Current().Raycast({x, y}, hits);
       ASSERT_TRUE(hits.empty()) << hits.front().object->path();
     }
+  }
+}
+
+TEST_F(HudTest, TheScreensThatMustBeAnsweredBlockAllFromTheirFirstFrame) {
+  Play();
+  for (const char* name : {"OutOfMovesPopup", "LevelFinishedView", "LevelLoadingView"}) {
+    SCOPED_TRACE(name);
+    Entity& view = ContextExtensions::OpenLastingPopup(context(), name);
+    Step();
+    std::vector<RaycastHit> hits;
+    for (const Vec2 share : {Vec2(0.01, 0.01), Vec2(0.5, 0.5), Vec2(0.99, 0.99)}) {
+      EventSystem::Current().Raycast(share * Vec2(screen.size()), hits);
+      ASSERT_FALSE(hits.empty());
+      EXPECT_THAT(hits.front().object->path(), HasSubstr(name));
+    }
+
+    Tap(Vec2(2, 2));
+    RunFor(0.3);
+    EXPECT_TRUE(view.isOpen());
+    EXPECT_FALSE(IsShown(std::string(name) + "/CloseButton"));
+    view.isOpen(false);
   }
 }
 
@@ -150,7 +171,6 @@ TEST_F(HudTest, TheAdOfferWaitsForAnAd) {
 }
 
 TEST_F(HudTest, TheCoinOfferLeadsToTheShopWhenItCannotBePaid) {
-  resources.Override("templates/ShopView.json", R"({"UiHostViewProxy": {}})");
   Play();
   SetCoins(0);
   SetMoves(0);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/features/features.h"
+#include "meta/unlocks/unlocks.h"
 
 namespace tessera {
 
@@ -12,15 +12,8 @@ int ClampToInt(std::int64_t remoteValue) {
   return static_cast<int>(std::clamp<std::int64_t>(remoteValue, Limits::min(), Limits::max()));
 }
 
-Entity& CreateAdFeature(Context& context, std::string_view name) {
-  Entity& feature = FeatureExtensions::CreateFeatureEntity(context, name);
-  feature.isLocked(true);
-  feature.isAvailable(true);
-  return feature;
-}
-
 void AdFeatureInitializeLogic::CreateFeature() {
-  _feature = &CreateAdFeature(_context, _name);
+  _feature = &CreateLockedFeature(_context, _name);
   _feature->isRemainingSecondsEnabled(true);
   AdoptLevelToUnlock();
 }

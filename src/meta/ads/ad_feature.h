@@ -18,9 +18,6 @@ inline IRemoteConfigData& RemoteParametersOf(Context& context) {
 // Remote numbers have 64 bits and may be anything.
 int ClampToInt(std::int64_t remoteValue);
 
-// Locked and available.
-Entity& CreateAdFeature(Context& context, std::string_view name);
-
 class AdFeatureInitializeLogic : public ReactiveLogic, public IInitializeLogic {
  protected:
   AdFeatureInitializeLogic(Context& context, const char* feature)

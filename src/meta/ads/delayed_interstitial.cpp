@@ -3,6 +3,7 @@
 #include "app/features/features.h"
 #include "app/view/entity_extensions.h"
 #include "meta/ads/ad_feature.h"
+#include "meta/unlocks/unlocks.h"
 
 namespace tessera {
 namespace {
@@ -25,7 +26,7 @@ class DelayedInterstitialAdFeatureInitializeLogic final : public ReactiveLogic,
       : ReactiveLogic(context, Query::RemoteConfigActivated) {}
 
   void Initialize() override {
-    _feature = &CreateAdFeature(_context, Features::DelayedInterstitialAd);
+    _feature = &CreateLockedFeature(_context, Features::DelayedInterstitialAd);
     UpdateLock();
     EntityExtensions::SetUiPrefab(_context.CreateEntity(kPreAdScreenView), _context,
                                   kPreAdScreenView);

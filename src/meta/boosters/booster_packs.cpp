@@ -2,6 +2,7 @@
 
 #include "app/config/shop_config.h"
 #include "app/util/debug.h"
+#include "ecs/idle_logic.h"
 #include "meta/coins/coins.h"
 #include "meta/rewards/reward_extensions.h"
 #include "meta/shop/shop.h"
@@ -62,6 +63,8 @@ class CoinsBoosterInitializeLogic final : public InitializeLogic {
   void Initialize() override { _context.CreateEntity("CoinsBooster"); }
 };
 
+using CoinsBoosterUseLogic = IdleReactiveLogic;
+
 }  // namespace
 
 BoosterPackFeature::BoosterPackFeature(Context& context) {
@@ -74,6 +77,7 @@ BoosterPackFeature::BoosterPackFeature(Context& context) {
 
 CoinsBoosterFeature::CoinsBoosterFeature(Context& context) {
   Add<CoinsBoosterInitializeLogic>(context);
+  Add<CoinsBoosterUseLogic>(context, Query::TryUse);
 }
 
 }  // namespace tessera

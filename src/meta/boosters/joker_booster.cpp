@@ -1,4 +1,5 @@
 #include "app/features/features.h"
+#include "ecs/idle_logic.h"
 #include "meta/boosters/booster_logics.h"
 #include "meta/boosters/boosters.h"
 #include "meta/unlocks/unlocks.h"
@@ -27,6 +28,9 @@ class JokerBoosterTryUseLogic final : public BoosterLogic {
   void HandleBooster(Entity& joker) override { UseOrObtain(joker, "JokerBoosterTryUseLogic"); }
 };
 
+// A joker can be used whatever the history holds.
+using JokerBoosterUpdateLogic = IdleReactiveLogic;
+
 }  // namespace
 
 JokerBoosterFeature::JokerBoosterFeature(Context& context) {
@@ -34,6 +38,7 @@ JokerBoosterFeature::JokerBoosterFeature(Context& context) {
   Add<FeatureUnlockLogic>(context, Features::JokerBooster);
   Add<JokerBoosterTryUseLogic>(context);
   Add<BoosterUseLogic>(context, BoosterType::Joker);
+  Add<JokerBoosterUpdateLogic>(context, Query::LevelStateHistory.SetOrRemoved());
   Add<BoosterSavedataLogic>(context, BoosterType::Joker);
 }
 

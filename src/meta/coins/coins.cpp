@@ -10,10 +10,14 @@ namespace {
 
 bool HasPrice(const Entity& item) { return item.hasPrice() && item.hasCurrencyType(); }
 
-// The entity of the currency that the item is priced in, if it has enough; otherwise null.
+// The entity that holds the balance which the item is paid from, or null.
 Entity* FindFundsFor(Context& context, const Entity& item) {
   Entity* currency = CurrencyExtensions::GetCurrencyEntity(context, item.currencyType().Value);
-  return currency && currency->amount().Value >= item.price().Value ? currency : nullptr;
+  return currency && currency->hasAmount() ? currency : nullptr;
+}
+
+bool Covers(const Entity& funds, const Entity& item) {
+  return funds.amount().Value >= item.price().Value;
 }
 
 class CoinsCurrencyInitializeLogic final : public InitializeLogic {
@@ -56,7 +60,9 @@ class AffordableLogic final : public ReactiveLogic {
 
   void Handle(std::span<Entity* const>) override {
     for (Entity* item : _priced.GetEntities()) {
-      item->isAffordable(FindFundsFor(_context, *item) != nullptr);
+      if (const Entity* funds = FindFundsFor(_context, *item)) {
+        item->isAffordable(Covers(*funds, *item));
+      }
     }
   }
 
@@ -74,7 +80,7 @@ class BuyLogic final : public ReactiveLogic {
     for (Entity* item : items) {
       // An earlier purchase in this frame may have taken the coins.
       Entity* funds = FindFundsFor(_context, *item);
-      if (!funds) continue;
+      if (!funds || !Covers(*funds, *item)) continue;
       item->isBought(true);
       funds->SetAmount(funds->amount().Value - item->price().Value);
     }

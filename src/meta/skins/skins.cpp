@@ -95,8 +95,8 @@ class CardSkinsViewSetupLogic final : public ScreenSetupLogic<ISkinsView> {
  private:
   void SetView(const ISkinsView& screen) override {
     for (Entity* skin : _skins.GetEntities()) {
-      if (!skin->isInvisible())
-        AddItemView(*skin, "CardSkinView", screen.cardSkinsParentTransform());
+      if (skin->isInvisible()) continue;
+      AddItemView(*skin, "CardSkinView", screen.cardSkinsParentTransform());
     }
   }
 

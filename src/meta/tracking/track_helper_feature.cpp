@@ -1,5 +1,6 @@
 #include "meta/tracking/track_helper_feature.h"
 
+#include "ecs/idle_logic.h"
 #include "meta/tracking/economy_tracking.h"
 #include "meta/tracking/level_tracking.h"
 #include "services/remote_config/remote_config_service.h"
@@ -28,12 +29,7 @@ class TrackExperimentParametersLogic final : public TrackingLogic, public IIniti
   }
 };
 
-class GameAnalyticsInitializeLogic final : public InitializeLogic {
- public:
-  using InitializeLogic::InitializeLogic;
-
-  void Initialize() override {}
-};
+using GameAnalyticsInitializeLogic = IdleInitializeLogic;
 
 }  // namespace
 

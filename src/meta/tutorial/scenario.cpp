@@ -9,7 +9,7 @@
 #include "levels/puzzle_type.h"
 #include "levels/tutorial_deal.h"
 #include "meta/tutorial/guides.h"
-#include "meta/unlocks/tutorial_snackbar_message.h"
+#include "meta/tutorial/tutorial_snackbar_message.h"
 #include "play/cards/card_queries.h"
 
 namespace tessera {

@@ -24,11 +24,7 @@ class TutorialSnackbarFeatureInitializeLogic final : public InitializeLogic {
  public:
   using InitializeLogic::InitializeLogic;
 
-  void Initialize() override {
-    Entity& feature = FeatureExtensions::CreateFeatureEntity(_context, Features::TutorialSnackbar);
-    feature.isLocked(true);
-    feature.isAvailable(true);
-  }
+  void Initialize() override { CreateLockedFeature(_context, Features::TutorialSnackbar); }
 };
 
 class TutorialSnackbarFeatureUnlockLogic final : public ReactiveLogic {

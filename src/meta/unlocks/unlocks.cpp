@@ -25,6 +25,13 @@ class LevelToUnlockLogic final : public ReactiveLogic {
 
 }  // namespace
 
+Entity& CreateLockedFeature(Context& context, std::string_view name) {
+  Entity& feature = FeatureExtensions::CreateFeatureEntity(context, name);
+  feature.isLocked(true);
+  feature.isAvailable(true);
+  return feature;
+}
+
 void MakeFeatureLockedUntil(Entity& entity, std::string_view feature, int level) {
   entity.SetFeature(std::string(feature));
   entity.SetLevelToUnlock(level);

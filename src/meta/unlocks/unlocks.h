@@ -10,7 +10,10 @@ namespace tessera {
 
 inline constexpr int kFirstLevelAfterTutorial = 2;
 
-// Makes the entity that of a feature which is available, but locked until the level.
+// Available, but locked until its own rule lifts the lock.
+Entity& CreateLockedFeature(Context& context, std::string_view name);
+
+// Turns the entity into a feature that is available, but locked until the level.
 void MakeFeatureLockedUntil(Entity& entity, std::string_view feature, int level);
 
 class LevelToUnlockFeature final : public Feature {

@@ -4,7 +4,7 @@
 #include "engine/animation/animate.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
-#include "meta/unlocks/tutorial_snackbar_message.h"
+#include "meta/tutorial/tutorial_snackbar_message.h"
 #include "play/moves/snackbar_message.h"
 
 namespace tessera {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "app/config/shop_config.h"
+#include "app/screens/context_extensions.h"
 #include "app/view/host_button.h"
 #include "app/view/host_view.h"
 #include "engine/ui/image.h"
@@ -65,6 +66,38 @@ class ClaimButtonSelfView final : public HostView {
   Handle<HostButton> _claimButton;
 };
 REGISTER_SCRIPT(ClaimButtonSelfView);
+
+// For anything that has a price in coins.
+class BuyButtonSelfView final : public HostView {
+  void Fields(FieldList& field) override {
+    field("Button", _button);
+    field("OpenStoreIfNotAffordable", _openStoreIfNotAffordable);
+  }
+
+  void Set() override {
+    if (!_button) return;
+    _subs.Add(_linkedEntity->OnAffordable({*this, &BuyButtonSelfView::UpdateView}));
+    _subs.Add(_linkedEntity->OnAffordableRemoved({*this, &BuyButtonSelfView::UpdateView}));
+    _button->OnClick(_subs, {*this, &BuyButtonSelfView::Buy});
+    UpdateView();
+  }
+
+  void UpdateView() {
+    _button->interactable(_openStoreIfNotAffordable || _linkedEntity->isAffordable());
+  }
+
+  void Buy() {
+    if (_linkedEntity->isAffordable()) {
+      _linkedEntity->isTryBuy(true);
+    } else if (_openStoreIfNotAffordable) {
+      ContextExtensions::OpenShop(*_context);
+    }
+  }
+
+  Handle<HostButton> _button;
+  bool _openStoreIfNotAffordable = false;
+};
+REGISTER_SCRIPT(BuyButtonSelfView);
 
 // Shows the icon that the shop's configuration gives the item, or none.
 class ShopConfigIconFinderBase : public HostView {
