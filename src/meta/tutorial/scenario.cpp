@@ -137,7 +137,7 @@ void Show(Context& context, const Move& move, const Target& target, TutorialGuid
 }
 
 // The guides are made anew when a change of the window moves the table from under them.
-Routine Teach(Context& context, Move move, Target target, int step) {
+Routine Teach(Context& context, const Move& move, Target target, int step) {
   const auto isLearnt = [&] { return context.tutorialStep().Value >= step; };
   TutorialGuides guides(context);
   Allow(move, target);
