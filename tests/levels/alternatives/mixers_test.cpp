@@ -1,9 +1,13 @@
 #include <cmath>
+#include <functional>
+#include <map>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
 #include "levels/alternatives/mixers/brim_stock_tools.h"
 #include "levels/alternatives/mixers/layout_smart_mixer_v2.h"
+#include "levels/alternatives/saved_cards/layout_smart_mixer2.h"
 #include "levels/deal/layout_generator_random.h"
 #include "support/levels/layouts.h"
 
@@ -16,6 +20,80 @@ const std::vector kCounts{5, 5, 5, 5, 5, 5};
 
 LayoutResult Deal(const std::vector<int>& heights) {
   return LayoutGeneratorRandom::Generate(heights, kCounts, 1, true, 0, -1);
+}
+
+using Mixer = std::function<LayoutResult(const LayoutResult&, std::span<const int>, int seed)>;
+
+LayoutSmartMixer::Options Quick(int seed) {
+  return {.Attempts = 3, .GreedyStepLimit = 30, .Seed = seed};
+}
+
+Mixer WithDifficulty(float difficulty) {
+  return [difficulty](const LayoutResult& input, std::span<const int> counts, int seed) {
+    return LayoutSmartMixerV2::MixToGreedySolvable(input, counts, {Quick(seed), difficulty}).layout;
+  };
+}
+
+// The same deal as saved cards, mixed, and read back into the input's columns.
+LayoutResult ThroughSavedCards(const LayoutResult& input, std::span<const int>, int seed) {
+  CardsLayout cards;
+  for (const CardPlacement& card : input.Placements) {
+    cards.cards.push_back(
+        {.categoryId = std::to_string(card.CategoryIndex), .isCategory = card.IsCategory});
+  }
+  PutCards(cards, input);
+  const CardsLayout mixed = LayoutSmartMixer2::MixToGreedySolvable(cards, {Quick(seed)}).layout;
+  LayoutResult output{input.Placements, {}};
+  output.Tableau.resize(input.Tableau.size());
+  const auto columns = ExtractTableauCardIds(mixed, static_cast<int>(input.Tableau.size()));
+  for (int column = 0; column < std::ssize(columns); ++column) {
+    for (const int id : columns[column]) PlaceToTableau(output, id, column);
+  }
+  for (const int id : ExtractStockCardIds(mixed)) PlaceToStock(output, id);
+  return output;
+}
+
+const std::map<std::string, Mixer> kMixers = {
+    {"SmartMixer",
+     [](const LayoutResult& input, std::span<const int> counts, int seed) {
+       return LayoutSmartMixer::MixToGreedySolvable(input, counts, Quick(seed)).layout;
+     }},
+    {"V2 easy", WithDifficulty(0)},
+    {"V2 halfway", WithDifficulty(.5f)},
+    {"V2 hard", WithDifficulty(1)},
+    {"SavedCards", ThroughSavedCards},
+    {"StockTools", [](const LayoutResult& input, std::span<const int> counts, int seed) {
+       LayoutResult layout = input;
+       BrimStockTools::TryMakeSolvable(layout, counts, {.MaxLocalSwaps = 50}, 30, 20, 10, 2000,
+                                       seed);
+       return layout;
+     }}};
+
+TEST(Mixers, DealEveryCardOnceIntoTheSameHeights) {
+  const std::pair<std::vector<int>, std::vector<int>> shapes[] = {
+      {{4, 5, 6}, {3, 8, 4, 5, 0, 6, 3, 4}},
+      {{3, 0, 3}, {4, 4}},
+      {{2, 2, 2, 2}, {7}},
+      {{0, 0}, {1, 2}},
+      {{1}, {0}}};
+  for (const auto& [name, mix] : kMixers) {
+    for (const auto& [heights, counts] : shapes) {
+      for (int seed = 0; seed < 6; ++seed) {
+        SCOPED_TRACE(name + PrintToString(heights) + PrintToString(seed));
+        const LayoutResult input =
+            LayoutGeneratorRandom::Generate(heights, counts, seed, true, 0, -1);
+        const LayoutResult output = mix(input, counts, seed);
+        ASSERT_TRUE(IsConsistent(output));
+        ASSERT_EQ(ColumnHeights(output), heights);
+        for (int id = 0; id < std::ssize(input.Placements); ++id) {
+          const CardPlacement &before = input.Placements[id], &after = output.Placements[id];
+          ASSERT_EQ(std::tuple(after.CategoryIndex, after.IsCategory, after.WordIndex),
+                    std::tuple(before.CategoryIndex, before.IsCategory, before.WordIndex));
+        }
+        ASSERT_EQ(output, mix(input, counts, seed));
+      }
+    }
+  }
 }
 
 LayoutResult MixOnce(const LayoutResult& input, float difficulty, int visible) {

@@ -198,15 +198,18 @@ TEST(Solvers, ReturnLinesThatClearTheTable) {
       EXPECT_EQ(replay.completed, 5);
       ++replayed;
     }
-    const face_down::Table table(deal.layout, counts);
-    if (const auto line = table.Beam({50, 20, 100'000})) {
+    // Each phase of the face-down solvers finds a line of its own.
+    const face_down::Table table(deal.layout, counts, {.opensFromWaste = true});
+    for (const auto& line : {table.Greedy(table.start(), 50), table.ExtGreedy(table.start(), 50),
+                             table.Beam({50, 20, 100'000})}) {
+      if (!line) continue;
       face_down::State state = table.start();
       for (const table::Move move : *line) ASSERT_TRUE(table.ApplyMove(state, move));
       EXPECT_TRUE(table.IsGoal(state));
       ++replayed;
     }
   }
-  EXPECT_GT(replayed, 12);
+  EXPECT_GT(replayed, 18);
 }
 
 std::vector<ring::Move> FirstMoves(const auto& rules) {

@@ -1,6 +1,5 @@
 #include "levels/alternatives/solvers/solver_fast.h"
 
-#include <exception>
 #include <thread>
 
 #include "levels/alternatives/solvers/face_down_table.h"
@@ -72,8 +71,9 @@ std::optional<Winner> IsSolvableParallel(std::span<const LayoutResult> layouts,
                                     maxNodes, timeLimitSecondsEach, race.get_token());
       // Exactly one request succeeds, so exactly one thread writes.
       if (moves && race.request_stop()) winner = {index, *moves};
-    } catch (const std::exception&) {
-      // Not logged, because only the main thread may write to the log.
+    } catch (...) {
+      // Whatever a check throws ends only that check. It is not logged, because only the main
+      // thread may write to the log.
     }
   };
 
