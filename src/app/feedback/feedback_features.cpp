@@ -13,10 +13,10 @@ namespace {
 // Sets a unique flag from a saved setting at the start, and saves each change of the flag.
 class SettingSavedataLogic : public ReactiveLogic, public IInitializeLogic {
  public:
-  void Initialize() override { (_context.*_setFlag)(setting()); }
+  void Initialize() override { _setFlag(_context, setting()); }
 
  protected:
-  using SetFlag = void (Context::*)(bool);
+  using SetFlag = void (*)(Context&, bool);
 
   SettingSavedataLogic(Context& context, const Query& flag, SetFlag setFlag,
                        bool SettingsSavedata::*setting)
@@ -41,23 +41,28 @@ class SettingSavedataLogic : public ReactiveLogic, public IInitializeLogic {
 class MusicSavedataLogic final : public SettingSavedataLogic {
  public:
   explicit MusicSavedataLogic(Context& context)
-      : SettingSavedataLogic(context, Query::MusicEnabled, &Context::isMusicEnabled,
-                             &SettingsSavedata::musicEnabled) {}
+      : SettingSavedataLogic(
+            context, Query::MusicEnabled, [](Context& ctx, bool isOn) { ctx.isMusicEnabled(isOn); },
+            &SettingsSavedata::musicEnabled) {}
 };
 
 class SoundsSavedataLogic final : public SettingSavedataLogic {
  public:
   explicit SoundsSavedataLogic(Context& context)
-      : SettingSavedataLogic(context, Query::SoundsEnabled, &Context::isSoundsEnabled,
-                             &SettingsSavedata::soundsEnabled) {}
+      : SettingSavedataLogic(
+            context, Query::SoundsEnabled,
+            [](Context& ctx, bool isOn) { ctx.isSoundsEnabled(isOn); },
+            &SettingsSavedata::soundsEnabled) {}
 };
 
 // It runs after the frame's write, so its change is stored with the next one.
 class HapticSavedataLogic final : public SettingSavedataLogic {
  public:
   explicit HapticSavedataLogic(Context& context)
-      : SettingSavedataLogic(context, Query::HapticEnabled, &Context::isHapticEnabled,
-                             &SettingsSavedata::hapticEnabled) {}
+      : SettingSavedataLogic(
+            context, Query::HapticEnabled,
+            [](Context& ctx, bool isOn) { ctx.isHapticEnabled(isOn); },
+            &SettingsSavedata::hapticEnabled) {}
 };
 
 class AudioSourceView final : public HostView {
