@@ -50,6 +50,7 @@ void HeadlessHost::Step(int frames, float secondsEach) {
     WebClient::Current().WaitForNews(secondsEach);
     wallClock.Advance(TimeSpan::FromSeconds(secondsEach));
     _host.value().RunFrame(secondsEach);
+    if (afterEachFrame) afterEachFrame();
   }
 }
 

@@ -71,6 +71,8 @@ class HeadlessHost {
   RecordingApplication application;
   RecordingAudio audio;
   Screen screen;
+  // Called after every frame, to watch the game as it runs; what it throws leaves the step.
+  std::function<void()> afterEachFrame;
 
  private:
   HostSettings _settings;
