@@ -59,15 +59,27 @@ TEST_F(ConsentTest, BothLinksOfTheNoticeOpen) {
               testing::ElementsAre("https://example.org/privacy", "https://example.org/terms"));
 }
 
-TEST_F(ConsentTest, ARefusalHoldsOnLaterLaunchesWithoutAskingAgain) {
+// The button, and whether it grants both purposes of the advertising flags.
+class ConsentAnswerTest : public ConsentTest,
+                          public testing::WithParamInterface<std::tuple<const char*, int>> {};
+
+TEST_P(ConsentAnswerTest, HoldsOnLaterLaunchesWithoutAskingAgain) {
+  const auto [button, granted] = GetParam();
   LaunchUntilNotice();
   PassNotice();
-  Tap("RefuseButton");
+  Tap(button);
   FinishLaunch();
-  ExpectShared(1, 0, 0);
+  ExpectShared(1, granted, granted);
+
+  log.Clear();
   Relaunch();
-  ExpectShared(1, 0, 0);
+  EXPECT_FALSE(log.Contains("[Gdpr] Showing terms..."));
+  ExpectShared(1, granted, granted);
 }
+
+INSTANTIATE_TEST_SUITE_P(AcceptedOrRefused, ConsentAnswerTest,
+                         testing::Values(std::tuple("AcceptButton", 1),
+                                         std::tuple("RefuseButton", 0)));
 
 TEST_F(ConsentTest, AFailedUpdateCountsAsNotRequired) {
   SetServices(R"({"consentRequired": true, "consentUpdateFails": true})");
