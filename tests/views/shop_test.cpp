@@ -53,6 +53,15 @@ class ShopViewsTest : public TableFixture {
     return seen;
   }
 
+  // The titles of the offers on show.
+  std::vector<std::string> OfferTitles() {
+    std::vector<std::string> titles;
+    for (const auto& offer : Shown("Offers").children()) {
+      if (offer->activeSelf()) titles.push_back(offer->Find("Title")->Require<Text>().text());
+    }
+    return titles;
+  }
+
   SceneObject& Skin(int index) { return *Shown("SkinsView/CardSkins").children()[index]; }
 
   // A letter for each skin: selected, locked, for an ad, or owned.
@@ -100,11 +109,13 @@ TEST_F(ShopViewsTest, EveryItemShowsItsOwnIconAndWhatItGives) {
 TEST_F(ShopViewsTest, AClaimedOfferIsPresentedItemByItemAndMakesWayForThePacks) {
   Launch();
   TapAndWait("ShopButton");
+  EXPECT_THAT(OfferTitles(), ElementsAre("Ad-free bundle", "No ads"));
   TapAndWait("Offers/ClaimButton");
   EXPECT_THAT(CollectRewards(),
               ElementsAre("No ads 1/5", "2,000 2/5", "x2 3/5", "x2 4/5", "x1 5/5"));
   EXPECT_EQ(TextOf("ShopView/Balance"), "2,000");
   EXPECT_THAT(TextsOfChildren("Offers/Rewards"), ElementsAre("3,000", "x3", "x3", "x2"));
+  EXPECT_THAT(OfferTitles(), ElementsAre("Starter bundle", "Master bundle"));
 
   TapAndWait("CoinBundles/ClaimButton");
   EXPECT_THAT(CollectRewards(), ElementsAre("1,000"));

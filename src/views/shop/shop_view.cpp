@@ -3,8 +3,10 @@
 
 #include "app/config/shop_config.h"
 #include "app/screens/context_extensions.h"
+#include "app/text/localizer.h"
 #include "app/view/host_button.h"
 #include "app/view/host_view.h"
+#include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "meta/view_interfaces.h"
 
@@ -98,6 +100,38 @@ class BuyButtonSelfView final : public HostView {
   bool _openStoreIfNotAffordable = false;
 };
 REGISTER_SCRIPT(BuyButtonSelfView);
+
+// Names an offer by the name that the shop's configuration gives it, so that two packs of one kind
+// can be told apart. An offer whose name the string table lacks takes the template's title.
+class OfferNameSelfView final : public HostView {
+  void Fields(FieldList& field) override {
+    field("Lable", _lable);
+    field("Key", _key);
+  }
+
+  void Set() override {
+    _linkedEntity->OnAnyLocale({*this, &OfferNameSelfView::UpdateView});
+    UpdateView();
+  }
+
+  void UpdateView() {
+    if (!_lable) return;
+    const std::string name = ConfiguredName();
+    _lable->text(
+        Localizer::Ui.Localize(Localizer::Ui.table().entries.contains(name) ? name : _key));
+  }
+
+  std::string ConfiguredName() const {
+    if (!_linkedEntity->hasIapId()) return "";
+    const auto& offers = OrEmpty(_context->shopConfig().Value).Offers;
+    const auto offer = std::ranges::find(offers, _linkedEntity->iapId().Value, &OfferConfig::IapId);
+    return offer != offers.end() ? offer->Name : "";
+  }
+
+  Handle<Text> _lable;
+  std::string _key;
+};
+REGISTER_SCRIPT(OfferNameSelfView);
 
 // Shows the icon that the shop's configuration gives the item, or none.
 class ShopConfigIconFinderBase : public HostView {
