@@ -27,6 +27,7 @@ void Codec<AnimationCurve>::Read(const JsonReader& json, AnimationCurve& curve) 
   std::vector<Vec3> rows;
   Codec<decltype(rows)>::Read(json, rows);
   std::vector<AnimationCurve::Key> keys;
+  keys.reserve(rows.size());
   for (const Vec3& row : rows) keys.push_back({row.x, row.y, row.z});
   curve = AnimationCurve(std::move(keys));
 }

@@ -64,7 +64,7 @@ class Statement {
 // Returns the file's new name. Its journals go with it, since they may hold the latest values.
 std::string SetAside(const std::filesystem::path& file) {
   for (int number = 1;; ++number) {
-    const std::string aside = fmt::format("{}.damaged-{}", file.string(), number);
+    std::string aside = fmt::format("{}.damaged-{}", file.string(), number);
     if (std::filesystem::exists(aside)) continue;
     std::filesystem::rename(file, aside);
     for (const char* suffix : {"-wal", "-shm"}) {

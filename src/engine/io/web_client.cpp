@@ -1,5 +1,6 @@
 #include "engine/io/web_client.h"
 
+#include <algorithm>
 #include <fstream>
 #include <list>
 #include <stdexcept>

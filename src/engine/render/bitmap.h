@@ -1,6 +1,7 @@
 // Pixels in memory, and their way to and from PNG.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -12,7 +13,7 @@
 namespace engine {
 
 inline std::uint8_t ToByte(float channel) {
-  return channel >= 1 ? 255 : channel > 0 ? static_cast<std::uint8_t>(channel * 255 + 0.5f) : 0;
+  return channel >= 1 ? 255 : channel > 0 ? static_cast<std::uint8_t>(std::lround(channel * 255)) : 0;
 }
 
 // Red, green, blue and alpha, a byte each. Rows run from the bottom up.

@@ -1,5 +1,6 @@
 #include "engine/render/gl/gl_device.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -17,7 +18,10 @@ constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 
 using Vertex = Drawing::Vertex;
 
-const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+// GL takes an offset into the bound buffer in the place of a pointer.
+const void* BufferOffset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 std::size_t IndexCount(std::size_t vertices) {
   return vertices / Drawing::kQuadVertices * kQuadIndices.size();
