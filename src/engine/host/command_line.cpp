@@ -1,5 +1,6 @@
 #include "engine/host/command_line.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -22,6 +23,10 @@ constexpr int kShortestSide = 100;
 constexpr int kLongestSide = 8192;
 // Every set of assets has this file.
 constexpr const char* kAssetsMark = "palette.json";
+// Without these the game cannot show a single frame.
+constexpr std::array kEssentialAssets{"templates/Scenes/Start.json", "fonts/Default.ttf",
+                                      "strings/locales.json",        "shaders/prelude.glsl",
+                                      "shaders/quad.vert",           "shaders/sprite.frag"};
 
 std::optional<int> ParseSide(std::string_view text) {
   int side = 0;
@@ -61,8 +66,21 @@ fs::path FindAssets(const std::optional<std::string>& given) {
   const std::vector<fs::path> places =
       given ? std::vector<fs::path>{*given}
             : std::vector{AssetsFolder(), ProgramFolder().parent_path() / "share" / ProgramName()};
+  const auto has = [](const fs::path& place, const char* file) {
+    std::error_code unreadable;
+    return exists(place / file, unreadable);
+  };
   for (const fs::path& place : places) {
-    if (std::error_code unreadable; exists(place / kAssetsMark, unreadable)) return place;
+    if (!has(place, kAssetsMark)) continue;
+    for (const char* file : kEssentialAssets) {
+      if (!has(place, file)) {
+        throw std::runtime_error(fmt::format(
+            "The game's assets in {} lack {}. Build them again with ./run, or name a complete "
+            "set with --assets.",
+            place.string(), file));
+      }
+    }
+    return place;
   }
   throw std::runtime_error(
       fmt::format("The game's assets are not in {}. Build them with ./run, or name their folder "

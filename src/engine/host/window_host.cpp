@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 #include <SDL_events.h>
@@ -22,6 +23,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_loading.h"
+#include "engine/scene/template.h"
 
 namespace engine {
 namespace {
@@ -58,7 +60,7 @@ class WindowHost {
         _host({options.dataFolder, std::random_device()()}, CreateGlDevice()) {
     if (const auto icon = _resources.ReadFile(kIconFile)) _window.SetIcon(Bitmap::FromPng(*icon));
     FitScreenToWindow();
-    if (!SceneLoading::Add(kStartScene)) Log::Error("[Host] There is no scene {}", kStartScene);
+    StartScene();
   }
 
   void Run() {
@@ -73,6 +75,19 @@ class WindowHost {
   }
 
  private:
+  void StartScene() {
+    constexpr std::string_view kWhatToDo =
+        "Build them again with ./run, or name a complete set with --assets.";
+    try {
+      if (SceneLoading::Add(kStartScene)) return;
+    } catch (const TemplateError& error) {
+      throw std::runtime_error(
+          fmt::format("The game's assets are damaged: {}. {}", error.what(), kWhatToDo));
+    }
+    throw std::runtime_error(
+        fmt::format("The game's assets lack the scene {}. {}", kStartScene, kWhatToDo));
+  }
+
   // Does not return while the window is minimised.
   void HandleEvents() {
     SDL_Event event;

@@ -13,7 +13,9 @@
 namespace engine {
 
 inline std::uint8_t ToByte(float channel) {
-  return channel >= 1 ? 255 : channel > 0 ? static_cast<std::uint8_t>(std::lround(channel * 255)) : 0;
+  return channel >= 1  ? 255
+         : channel > 0 ? static_cast<std::uint8_t>(std::lround(channel * 255))
+                       : 0;
 }
 
 // Red, green, blue and alpha, a byte each. Rows run from the bottom up.

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/host/command_line.h"
@@ -46,6 +48,15 @@ TEST(CommandLine, AMistakeIsAnsweredWithWhatToDo) {
         },
         ThrowsMessage<std::runtime_error>(HasSubstr(mistake.second)));
   }
+
+  const TemporaryFolder incomplete;
+  std::ofstream(incomplete.path() / "palette.json") << "{}";
+  const std::string assets = "--assets=" + incomplete.path().string();
+  EXPECT_THAT(
+      [&] {
+        Parse({"--data-dir=saves", assets.c_str()});
+      },
+      ThrowsMessage<std::runtime_error>(HasSubstr("lack templates/Scenes/Start.json")));
 }
 
 TEST(DataFolderLock, AdmitsOneGameAtATime) {

@@ -48,30 +48,57 @@ class Diarist final : public Script {
 };
 REGISTER_SCRIPT(Diarist);
 
-// Plays a scene with a diarist in an invisible window, and returns the diary.
-std::string DiaryOfARunEndedBy(int signal) {
-  const TemporaryFolder folder;
-  for (const fs::path& asset : fs::directory_iterator(AssetsFolder())) {
-    if (asset.filename() != "templates") create_symlink(asset, folder.path() / asset.filename());
+// The game's assets with another start scene, which also serve as the data folder.
+class AssetsWithStartScene {
+ public:
+  explicit AssetsWithStartScene(std::string_view scene) {
+    for (const fs::path& asset : fs::directory_iterator(AssetsFolder())) {
+      if (asset.filename() != "templates") create_symlink(asset, path() / asset.filename());
+    }
+    create_directories(path() / "templates/Scenes");
+    std::ofstream(path() / "templates/Scenes/Start.json") << scene;
   }
-  create_directories(folder.path() / "templates/Scenes");
-  std::ofstream(folder.path() / "templates/Scenes/Start.json")
-      << fmt::format(R"({{"name": "Start", "Diarist": {{"signal": {}}}}})", signal);
 
+  // Plays the scene in an invisible window.
+  int Run() const {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const char* const folder = path().c_str();
+    const std::array arguments{"program",    "--assets", folder,
+                               "--data-dir", folder,     "--size=100x200"};
+    const int status = RunInWindow(arguments.size(), arguments.data());
+    unsetenv("SDL_VIDEODRIVER");
+    return status;
+  }
+
+  const fs::path& path() const { return _folder.path(); }
+
+ private:
+  TemporaryFolder _folder;
+};
+
+std::string DiaryOfARunEndedBy(int signal) {
+  const AssetsWithStartScene assets(
+      fmt::format(R"({{"name": "Start", "Diarist": {{"signal": {}}}}})", signal));
   // A shell starts its background jobs with SIGINT ignored.
   std::signal(signal, SIG_DFL);
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  const char* const path = folder.path().c_str();
-  const std::array arguments{"program", "--assets", path, "--data-dir", path, "--size=100x200"};
-  EXPECT_EQ(RunInWindow(arguments.size(), arguments.data()), EXIT_SUCCESS);
-  unsetenv("SDL_VIDEODRIVER");
-  return PreferenceStore(folder.path() / kPreferencesFile).GetString("diary");
+  EXPECT_EQ(assets.Run(), EXIT_SUCCESS);
+  return PreferenceStore(assets.path() / kPreferencesFile).GetString("diary");
 }
 
 TEST(WindowHost, MinimisingPausesAndASignalPausesBeforeItQuits) {
   for (const int signal : {SIGTERM, SIGINT}) {
     EXPECT_EQ(DiaryOfARunEndedBy(signal), "frame pause resume frame pause quit ");
   }
+}
+
+TEST(WindowHost, ADamagedStartSceneEndsTheRunWithWhatToDo) {
+  const AssetsWithStartScene assets(R"({"name": "Start", "Diarist": )");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(assets.Run(), EXIT_FAILURE);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(said, testing::HasSubstr("templates/Scenes/Start.json"));
+  EXPECT_THAT(said, testing::HasSubstr("./run"));
+  EXPECT_EQ(std::ranges::count(said, '\n'), 1);
 }
 
 }  // namespace
