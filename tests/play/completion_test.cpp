@@ -78,6 +78,18 @@ TEST_F(CompletionTest, SpareMovesArePaidEverFasterThenTheNextLevelFollows) {
   EXPECT_FALSE(IsBlocked());
 }
 
+TEST_F(CompletionTest, AHugeCountIsPaidAtTheFastestPace) {
+  constexpr int kMoves = 1000;
+  Win(kMoves);
+
+  // 0.5 s, then 9 waits of 0.25 s, 10 of 0.125 s and the rest of 0.1 s, and 0.25 s at the end.
+  RunFor(0.5 + 9 * 0.25 + 10 * 0.125 + (kMoves - 19) * 0.1 - 1);
+  EXPECT_GT(Moves(), 0);
+  ASSERT_TRUE(WaitForFinishedView());
+  Step(2);
+  EXPECT_EQ(CoinsWon(), kMoves * 2 + kVictoryCoins);
+}
+
 TEST_F(CompletionTest, LeavingDuringThePayoutEndsIt) {
   Win(25);
   ASSERT_TRUE(RunUntil([&] { return Moves() == 22; }));

@@ -142,6 +142,7 @@ TEST_F(KitTest, SteppersMoveInWholeStepsAndSurviveRatesOfZero) {
       {animator(true) + R"("AnimatorHoldPoseFps": {"animFps": 4})", 4},
       {animator(false) + R"("AnimatorStepFps": {"animFps": -1})", 1},
       {R"("StepRotatorView": {"Interval": 0.3})", 3},
+      {R"("StepRotatorView": {"Interval": -1})", 11},
       {R"("SmoothRotatorView": {"SecondsPerRevolution": 0})", 0}};
   for (const auto& [keys, expectedMoves] : cases) {
     const SceneObject& widget = Show(keys);
