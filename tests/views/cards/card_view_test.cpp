@@ -81,6 +81,23 @@ TEST_F(CardViewTest, ARunIsDrawnAsOneCardWithAllItsPieces) {
   EXPECT_EQ(Look("b1"), "back");
 }
 
+TEST_F(CardViewTest, ACardShowsNoTextButTheCountOfItsGroup) {
+  Lay({.stock = "c1", .waste = "b1 B", .slots = "C", .columns = "a1 a2 | A | *"});
+  Settle();
+  std::set<std::string> shown;
+  for (const Entity* card : context().Select(Query::Card).entities()) {
+    const SceneObject& view = *EntityExtensions::FindViewObject(*card);
+    for (const auto& label : view.GetAllInChildren<Text>()) {
+      if (label->isRunning()) shown.insert(label->object().path().substr(view.path().size()));
+    }
+  }
+  EXPECT_THAT(shown, ElementsAre("/Body/Front/Category/Count/Collected",
+                                 "/Body/Front/Regular/Badge/GroupSize"));
+  // The labels of the index and the category are kept up to date for debugging, unseen.
+  EXPECT_EQ(View("a2").Find("IndexText")->Require<Text>().text(), "1");
+  EXPECT_EQ(View("a2").Find("CategoryText")->Require<Text>().text(), Card("a2").category().Id);
+}
+
 TEST_F(CardViewTest, AQuickUndoLeavesNoCardHiddenOrHalfTurned) {
   Lay({.stock = "A B", .columns = "#b1 a1 | a2"});
   Move("a1", OnColumn(1));
