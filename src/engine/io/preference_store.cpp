@@ -134,7 +134,10 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
     _file = std::make_unique<PreferenceFile>(file, _values);
   } catch (const DatabaseError& error) {
     if (!error.isDamage()) {
-      throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), error.what()));
+      throw std::runtime_error(
+          fmt::format("Cannot open {} ({}). Move it out of the way, or name another folder with "
+                      "--data-dir.",
+                      file.string(), error.what()));
     }
     Log::Error("[Preferences] The store is damaged ({}); it is kept as {}", error.what(),
                SetAside(file));

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sqlite3.h>
 
 #include "support/engine/folders.h"
@@ -74,6 +74,13 @@ TEST_F(PreferenceStoreTest, EveryDamagedFileIsSetAsideAndTheStoreWorks) {
   EXPECT_EQ(file_size(folder.path() / "preferences.db.damaged-1"), 500u);
   EXPECT_EQ(file_size(folder.path() / "preferences.db.damaged-2"), 600u);
   EXPECT_EQ(log.errors().size(), 2u);
+}
+
+TEST_F(PreferenceStoreTest, AStoreThatCannotBeOpenedIsLeftAloneWithWordOfWhatToDo) {
+  create_directory(file);
+  EXPECT_THAT([&] { PreferenceStore{file}; },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("--data-dir")));
+  EXPECT_TRUE(is_directory(file));
 }
 
 }  // namespace
