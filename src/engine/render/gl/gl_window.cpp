@@ -7,7 +7,28 @@
 
 #include "engine/io/muted_terminal.h"
 
+// Last, for its macros.
+#include <X11/Xlib.h>
+
 namespace engine {
+namespace {
+
+// Xlib ends the program on an error that nobody handles. A graphics driver that fails to load
+// causes one while SDL probes it, and the player would be left without a word.
+class XErrorsIgnored {
+ public:
+  XErrorsIgnored() : _previous(XSetErrorHandler(&Ignore)) {}
+  ~XErrorsIgnored() { XSetErrorHandler(_previous); }
+  XErrorsIgnored(const XErrorsIgnored&) = delete;
+  XErrorsIgnored& operator=(const XErrorsIgnored&) = delete;
+
+ private:
+  static int Ignore(Display*, XErrorEvent*) { return 0; }
+
+  XErrorHandler _previous;
+};
+
+}  // namespace
 
 GlWindow::GlWindow(const std::string& title, Vec2i size, std::uint32_t flags)
     : _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
@@ -20,6 +41,7 @@ GlWindow::GlWindow(const std::string& title, Vec2i size, std::uint32_t flags)
   }
 
   const MutedTerminal muted;
+  const XErrorsIgnored ignored;
   _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  size.x, size.y, SDL_WINDOW_OPENGL | flags));
   if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
