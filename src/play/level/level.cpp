@@ -38,10 +38,16 @@ bool CanResume(const LevelSavedata& saved, int piles) {
     if (card.isPopulate) {
       return std::ranges::count(saved.current.initials, card.uniqueId, &CardSavedata::uniqueId) > 0;
     }
-    return !card.isInPlay || card.isInStock || card.isInWaste || card.tableauIndex >= 0 ||
-           card.foundationIndex >= 0;
+    const int places = card.isInStock + card.isInWaste + (card.tableauIndex >= 0) +
+                       (card.foundationIndex >= 0);
+    return card.isInPlay ? places == 1 : places <= 1;
+  };
+  // The mirror finds a card's record by its id, so two records of one id part the two.
+  const auto isKnownOnce = [&](const CardSavedata& card) {
+    return std::ranges::count(saved.current.cards, card.uniqueId, &CardSavedata::uniqueId) == 1;
   };
   return !saved.current.cards.empty() && saved.history && fits(saved.current) &&
+         std::ranges::all_of(saved.current.cards, isKnownOnce) &&
          std::ranges::all_of(saved.history->states, fits) &&
          std::ranges::all_of(saved.current.cards, canBeReached);
 }
@@ -51,9 +57,11 @@ std::shared_ptr<LevelSavedata> ResumeOrDeal(Context& context, int id) {
   std::shared_ptr<LevelSavedata>& saved = context.gameSavedata().Value->level;
   try {
     const int piles = std::ssize(RequireLevelDesc(context, id).TableauColumnWordsCount);
-    if (TutorialExtensions::IsTutorial(context) || saved->id != id || !CanResume(*saved, piles)) {
-      saved = LevelExtensions::CreateWorldSavedata(context, id);
-    }
+    const bool isSaved = !TutorialExtensions::IsTutorial(context) && saved->id == id &&
+                         !saved->current.cards.empty();
+    if (isSaved && CanResume(*saved, piles)) return saved;
+    if (isSaved) Debug::Error("[Level] The saved table of level {} is damaged; it is dealt afresh", id);
+    saved = LevelExtensions::CreateWorldSavedata(context, id);
     return saved;
   } catch (const std::exception& error) {
     Debug::Error("[Level] Cannot deal level {}: {}", id, error.what());
