@@ -31,8 +31,7 @@ class DamagedInputTest : public testing::TestWithParam<Damage> {
     game.Launch();
     if (game.IsShown("PlayButton")) game.Tap("PlayButton");
     game.RunFor(3);
-    EXPECT_TRUE(game.log.Contains(logged))
-        << fmt::format("{}", fmt::join(game.log.lines(), "\n"));
+    EXPECT_TRUE(game.log.Contains(logged)) << fmt::format("{}", fmt::join(game.log.lines(), "\n"));
     if (game.context().hasWorldId() && !game.IsShown("LevelLoadingView")) game.TapStock();
     game.RunFor(1);
   }
@@ -53,11 +52,11 @@ TEST_P(DamagedSave, StartsANewGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DamagedSave,
-    testing::Values(
-        Damage{"Cut", R"({"data":{"game":{"level":{"id":2)", "[LockerSavedataReadService]"},
-        Damage{"Binary", std::string("\0\xff\xfe{", 4), "[LockerSavedataReadService]"},
-        Damage{"Deep", std::string(10000, '[') + std::string(10000, ']'),
-               "[LockerSavedataReadService]"}),
+    testing::Values(Damage{"Cut", R"({"data":{"game":{"level":{"id":2)",
+                           "[LockerSavedataReadService]"},
+                    Damage{"Binary", std::string("\0\xff\xfe{", 4), "[LockerSavedataReadService]"},
+                    Damage{"Deep", std::string(10000, '[') + std::string(10000, ']'),
+                           "[LockerSavedataReadService]"}),
     NameOf);
 
 // A saved game that reads well, but whose level cannot be.
@@ -83,10 +82,19 @@ INSTANTIATE_TEST_SUITE_P(
                "is damaged; it is dealt afresh"},
         Damage{"NoSuchSlot", R"({"uniqueId":0,"index":0,"isInPlay":true,"foundationIndex":9})",
                "is damaged; it is dealt afresh"},
-        Damage{"NoPlace", R"({"uniqueId":0,"index":0,"isInPlay":true})", "is damaged; it is dealt afresh"},
-        Damage{"TwoPlaces", R"({"uniqueId":0,"index":0,"isInPlay":true,"isInStock":true,"tableauIndex":0})", "is damaged; it is dealt afresh"},
-        Damage{"SameId", R"({"uniqueId":0,"index":0,"isInPlay":true,"tableauIndex":0},{"uniqueId":0,"index":1,"isInPlay":true,"tableauIndex":0})", "is damaged; it is dealt afresh"},
-        Damage{"SameIdTwice", R"({"uniqueId":0,"index":0,"isInPlay":true,"isInWaste":true},{"uniqueId":0,"index":0,"isInPlay":true,"isInStock":true})", "is damaged; it is dealt afresh"}),
+        Damage{"NoPlace", R"({"uniqueId":0,"index":0,"isInPlay":true})",
+               "is damaged; it is dealt afresh"},
+        Damage{"TwoPlaces",
+               R"({"uniqueId":0,"index":0,"isInPlay":true,"isInStock":true,"tableauIndex":0})",
+               "is damaged; it is dealt afresh"},
+        Damage{
+            "SameId",
+            R"({"uniqueId":0,"index":0,"isInPlay":true,"tableauIndex":0},{"uniqueId":0,"index":1,"isInPlay":true,"tableauIndex":0})",
+            "is damaged; it is dealt afresh"},
+        Damage{
+            "SameIdTwice",
+            R"({"uniqueId":0,"index":0,"isInPlay":true,"isInWaste":true},{"uniqueId":0,"index":0,"isInPlay":true,"isInStock":true})",
+            "is damaged; it is dealt afresh"}),
     NameOf);
 
 using DamagedFile = DamagedInputTest;
@@ -102,12 +110,13 @@ TEST_P(DamagedFile, IsSetAsideForANewGame) {
   EXPECT_TRUE(std::filesystem::exists(preferencesFile().string() + ".damaged-1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bytes, DamagedFile,
-    testing::Values(Damage{"Text", std::string(700, 'x'), "damaged"},
-                    Damage{"Header", std::string("SQLite format 3\0", 16) + std::string(5000, '\xa5'),
-                           "damaged"}),
-    NameOf);
+INSTANTIATE_TEST_SUITE_P(Bytes, DamagedFile,
+                         testing::Values(Damage{"Text", std::string(700, 'x'), "damaged"},
+                                         Damage{"Header",
+                                                std::string("SQLite format 3\0", 16) +
+                                                    std::string(5000, '\xa5'),
+                                                "damaged"}),
+                         NameOf);
 
 // The parameters of the last fetch, kept for the next start.
 using DamagedCache = DamagedInputTest;
@@ -119,15 +128,16 @@ TEST_P(DamagedCache, LeavesTheDefaults) {
   PlayOn(game);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, DamagedCache,
-    testing::Values(Damage{"RC_RateUs", "{\"LevelsToShow\":[1,", "[RemoteConfigService]"},
-                    Damage{"RC_ForcedAds", "[]", "[RemoteConfigService]"}),
-    NameOf);
+INSTANTIATE_TEST_SUITE_P(Values, DamagedCache,
+                         testing::Values(Damage{"RC_RateUs", "{\"LevelsToShow\":[1,",
+                                                "[RemoteConfigService]"},
+                                         Damage{"RC_ForcedAds", "[]", "[RemoteConfigService]"}),
+                         NameOf);
 
 TEST_F(DamagedInputTest, ADamagedLevelDatabaseLeavesALevelWithoutCardsAndTheWayBack) {
   Table game;
-  game.resources.Override("text/" + std::string(LevelFactory::DatabasePath), std::string(4096, 'x'));
+  game.resources.Override("text/" + std::string(LevelFactory::DatabasePath),
+                          std::string(4096, 'x'));
   game.savedata().data.game->level->id = 4;
   game.Launch();
   game.Tap("PlayButton");
@@ -144,20 +154,22 @@ using DamagedReply = DamagedInputTest;
 TEST_P(DamagedReply, LeavesTheDevicesTime) {
   const LoopbackServer server(GetParam().bytes);
   Table game;
-  game.Configure("ServerTimeConfig", fmt::format(R"({{"Url": "{}", "RetryCount": 2}})", server.url()));
+  game.Configure("ServerTimeConfig",
+                 fmt::format(R"({{"Url": "{}", "RetryCount": 2}})", server.url()));
   PlayOn(game);
   EXPECT_FALSE(server.requests().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, DamagedReply,
-    testing::Values(Damage{"NotHttp", "\x16\x03\x01 hello\r\n\r\n", "Failed to get server time"},
-                    Damage{"Cut", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"timestamp\":1",
-                           "Failed to get server time"},
-                    Damage{"Huge", LoopbackServer::Reply("{\"timestamp\":" + std::string(100000, '9') + "}"),
-                           "Failed to get server time"},
-                    Damage{"NotANumber", LoopbackServer::Reply(R"({"timestamp":"soon"})"),
-                           "Failed to get server time"}),
+    testing::Values(
+        Damage{"NotHttp", "\x16\x03\x01 hello\r\n\r\n", "Failed to get server time"},
+        Damage{"Cut", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"timestamp\":1",
+               "Failed to get server time"},
+        Damage{"Huge", LoopbackServer::Reply("{\"timestamp\":" + std::string(100000, '9') + "}"),
+               "Failed to get server time"},
+        Damage{"NotANumber", LoopbackServer::Reply(R"({"timestamp":"soon"})"),
+               "Failed to get server time"}),
     NameOf);
 
 }  // namespace

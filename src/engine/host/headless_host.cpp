@@ -38,6 +38,8 @@ void HeadlessHost::SaveScreenshot(const std::filesystem::path& png) const {
 
 void HeadlessHost::Start(const std::string& scene) {
   _host.emplace(_settings, _context ? CreateGlDevice() : nullptr);
+  _touches.clear();
+  _seconds = 0;
   if (!scene.empty() && !SceneLoading::Add(scene)) {
     throw std::invalid_argument("There is no scene \"" + scene + "\"");
   }
@@ -50,6 +52,7 @@ void HeadlessHost::Step(int frames, float secondsEach) {
     WebClient::Current().WaitForNews(secondsEach);
     wallClock.Advance(TimeSpan::FromSeconds(secondsEach));
     _host.value().RunFrame(secondsEach);
+    _seconds += secondsEach;
     if (afterEachFrame) afterEachFrame();
   }
 }
@@ -66,16 +69,19 @@ bool HeadlessHost::RunUntil(const std::function<bool()>& condition, double limit
 
 void HeadlessHost::Press(Vec2 position) {
   Input::Current().Press(kFinger, position);
+  Record(Touch::Kind::Press, position);
   Step();
 }
 
 void HeadlessHost::MoveTo(Vec2 position) {
   Input::Current().Move(kFinger, position);
+  Record(Touch::Kind::Move, position);
   Step();
 }
 
 void HeadlessHost::Release() {
   Input::Current().Release(kFinger, Input::Current().mousePosition());
+  Record(Touch::Kind::Release, Input::Current().mousePosition());
   Step();
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/core/wall_clock.h"
@@ -74,8 +75,23 @@ class HeadlessHost {
   // Called after every frame, to watch the game as it runs; what it throws leaves the step.
   std::function<void()> afterEachFrame;
 
+  // The touches of finger 0 since `Start`, to be played again elsewhere.
+  struct Touch {
+    enum class Kind { Press, Move, Release };
+    Kind kind;
+    Vec2 position;
+    // Of game time since `Start`.
+    double seconds;
+  };
+  const std::vector<Touch>& touches() const { return _touches; }
+  double seconds() const { return _seconds; }
+
  private:
+  void Record(Touch::Kind kind, Vec2 position) { _touches.push_back({kind, position, _seconds}); }
+
   HostSettings _settings;
+  std::vector<Touch> _touches;
+  double _seconds = 0;
   std::optional<OffscreenContext> _context;
   std::optional<Host> _host;
 };

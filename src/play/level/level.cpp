@@ -38,8 +38,8 @@ bool CanResume(const LevelSavedata& saved, int piles) {
     if (card.isPopulate) {
       return std::ranges::count(saved.current.initials, card.uniqueId, &CardSavedata::uniqueId) > 0;
     }
-    const int places = card.isInStock + card.isInWaste + (card.tableauIndex >= 0) +
-                       (card.foundationIndex >= 0);
+    const int places =
+        card.isInStock + card.isInWaste + (card.tableauIndex >= 0) + (card.foundationIndex >= 0);
     return card.isInPlay ? places == 1 : places <= 1;
   };
   // The mirror finds a card's record by its id, so two records of one id part the two.
@@ -60,7 +60,8 @@ std::shared_ptr<LevelSavedata> ResumeOrDeal(Context& context, int id) {
     const bool isSaved = !TutorialExtensions::IsTutorial(context) && saved->id == id &&
                          !saved->current.cards.empty();
     if (isSaved && CanResume(*saved, piles)) return saved;
-    if (isSaved) Debug::Error("[Level] The saved table of level {} is damaged; it is dealt afresh", id);
+    if (isSaved)
+      Debug::Error("[Level] The saved table of level {} is damaged; it is dealt afresh", id);
     saved = LevelExtensions::CreateWorldSavedata(context, id);
     return saved;
   } catch (const std::exception& error) {
