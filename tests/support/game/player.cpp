@@ -47,6 +47,15 @@ bool IsDealing(const Table& table) {
          !table.context().Select(Query::Moving).entities().empty();
 }
 
+// What stands between the player and the table for a while, and cannot be closed yet.
+bool IsInTheWay(const Table& table) {
+  static constexpr std::string_view kScreens[] = {"InvisibleBlockScreenView", "BlockScreenView",
+                                                  "PreAdScreenView", "InterstitialPlaceholder",
+                                                  "RewardedPlaceholder"};
+  return std::ranges::any_of(kScreens,
+                             [&](std::string_view screen) { return table.IsShown(screen); });
+}
+
 // Waits out what keeps the table from the player: the deal, a pop-up that is on its way.
 void Settle(Table& table) {
   table.Step(2);
@@ -93,8 +102,9 @@ void Play(Table& table, const PlayerMove& move) {
                move.kind == ToColumn ? table.OnColumn(move.to) : table.OnSlot(move.to));
   }
   if (table.Piles() == before && moves == table.Moves()) {
-    throw std::runtime_error(fmt::format("The move {} from {} to {} was refused at {}",
-                                         static_cast<int>(move.kind), move.from, move.to, before));
+    throw std::runtime_error(
+        fmt::format("The move {} from {} to {} was refused at {}, {} moves left",
+                    static_cast<int>(move.kind), move.from, move.to, before, moves));
   }
 }
 
@@ -148,7 +158,7 @@ LevelOutcome PlayLevel(Table& table, int tries) {
       if (!restart("Out of moves")) return outcome;
       continue;
     }
-    if (IsDealing(table) || table.IsShown("InvisibleBlockScreenView")) {
+    if (IsDealing(table) || IsInTheWay(table)) {
       table.Step();
       continue;
     }
