@@ -53,6 +53,7 @@ TEST_F(CheatsTest, ButtonsChangeTheGameAndTheLinesFollow) {
 
   Click("Increment session");
   Click("Use local time");
+  Screenshot("cheats");
   EXPECT_TRUE(StoredSavedata().data.cheats.useLocalTime);
   for (const char* line : {"Current session: 2", "Using local time: True", "Don't use local time",
                            "Exp. name: none, Exp. group: none"}) {
@@ -79,7 +80,10 @@ TEST_F(CheatsTest, TheTabsTurnThePagesAndFollowASwipe) {
   EXPECT_TRUE(FindText("SoftImpact"));
 
   const Vec2 middle = CenterOf(Shown("Pager"));
-  Drag(middle, middle + Vec2(150, 0));
+  Press(middle);
+  for (const float x : {50, 100, 150}) MoveTo(middle + Vec2(x, 0));
+  Screenshot("pager-mid-swipe");
+  Release();
   EXPECT_FALSE(isOffered("CheatsTab"));
   EXPECT_TRUE(isOffered("HapticsTab"));
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/view/host_button.h"
 #include "support/engine/ui_fixture.h"
 #include "views/pages/pagers.h"
 
@@ -100,6 +101,26 @@ TEST_F(PagesTest, APagerThatIsToldItsPagesIsSilentWithoutAny) {
   EXPECT_THAT(heard, ElementsAre(1, 1));
   Frames();
   EXPECT_NEAR(Position(), 10.f / 60, 0.001);
+}
+
+TEST_F(PagesTest, PartsThatAreNotThereAreDoneWithout) {
+  // Without a scroll view there is no content, so no page to count or to scroll to.
+  SceneObject& bare = Show(R"({"RectTransform": {}, "UIPager": {}, "UIPagesLayout": {},
+      "UIPagerTabs": {"buttons": ["Plain"]},
+      "children": [{"name": "Plain", "RectTransform": {}, "HostButton": {}}]})");
+  UIPager& pager = bare.Require<UIPager>();
+  int heard = 0;
+  pager.onPageChanged.Add(pager, [&](int) { ++heard; });
+  pager.GoToPage(1);
+  pager.OnBeginDrag({});
+  pager.OnEndDrag({});
+  Frames(2);
+  EXPECT_EQ(heard, 0);
+  EXPECT_FALSE(bare.Find("Plain")->Require<HostButton>().interactable());
+
+  ShowPages(R"("PagesLayoutWithPadding": )" + rectangles, R"({"name": "A"}, {"name": "B"})");
+  EXPECT_THAT(Spans(), ElementsAre(Vec2(0, 1000), Vec2(1000, 1000)));
+  EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
 }  // namespace
