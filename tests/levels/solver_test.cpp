@@ -41,6 +41,29 @@ TEST(Solver, KeepsToItsBudgets) {
   EXPECT_EQ(Solve(deal, 50, 1), std::nullopt) << "the first line only shifts the run about";
 }
 
+// A stuck greedy line counts the rounds of the stock that it skips, and ends where playing them
+// one step at a time would have left it.
+TEST(Solver, GreedyPlaySkipsIdleRoundsWithoutChangingWhereItEnds) {
+  const SpelledLayout deal = Spell({"Ab", "Bc"}, "aEac");
+  for (const bool reverses : {false, true}) {
+    const table::Model model(deal.layout, deal.counts, {.recycleReverses = reverses});
+    for (const int limit : {0, 4, 9, 10, 11, 12, 13, 14, 21, 22, 23, 1000, 1001, 1003}) {
+      table::State stepped = table::State::CreateStart(model, deal.layout);
+      int steps = 0;
+      for (int step = 0; step < limit; ++step) steps += table::GreedySolve(model, stepped, 1);
+      table::State skipped = table::State::CreateStart(model, deal.layout);
+      EXPECT_EQ(table::GreedySolve(model, skipped, limit), steps) << limit;
+      EXPECT_THAT(skipped.Stock(), testing::ElementsAreArray(stepped.Stock())) << limit;
+      EXPECT_THAT(skipped.Waste(), testing::ElementsAreArray(stepped.Waste())) << limit;
+      EXPECT_EQ(skipped.CompletedCategories(), stepped.CompletedCategories());
+    }
+  }
+  const table::Model model(deal.layout, deal.counts);
+  table::State state = table::State::CreateStart(model, deal.layout);
+  EXPECT_EQ(table::GreedySolve(model, state, INT_MAX), INT_MAX);
+  EXPECT_EQ(state.CompletedCategories(), 1);
+}
+
 TEST(Solver, GivingUpOnCirclesSavesWorkAndChangesNoAnswer) {
   const std::vector<int> counts{3, 4, 4, 5, 5, 6};
   int solved = 0;

@@ -242,17 +242,32 @@ bool PlayToFoundations(const Model& model, State& state) {
 
 int GreedySolve(const Model& model, State& state, int stepLimit) {
   int steps = 0;
+  int skipped = 0;
+  // After a round of the stock in which no card was played, the table only goes through the same
+  // rounds again, so whole rounds are counted without being played.
+  bool playedThisRound = true;
   for (; steps < stepLimit && !state.IsGoal(); ++steps) {
-    if (PlayToFoundations(model, state)) continue;
+    if (PlayToFoundations(model, state)) {
+      playedThisRound = true;
+      continue;
+    }
     if (!state.Stock().empty()) {
       state.Draw();
     } else if (state.Waste().empty()) {
       break;
     } else {
+      if (!playedThisRound && skipped == 0) {
+        const int rounds = model.House.recycleReverses ? 2 : 1;
+        const int period = rounds * (static_cast<int>(state.Waste().size()) + 1);
+        // This step, the recycle, is always played.
+        skipped = (stepLimit - steps - 1) / period * period;
+        stepLimit -= skipped;
+      }
+      playedThisRound = false;
       Recycle(model, state);
     }
   }
-  return steps;
+  return steps + skipped;
 }
 
 }  // namespace tessera::table
