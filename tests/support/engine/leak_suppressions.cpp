@@ -1,6 +1,9 @@
 // What the leak sanitizer is to overlook: fontconfig keeps its configuration until the process
 // ends.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// The sanitizer looks the function up by this name.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+  return "leak:libfontconfig.so\n";
+}
 
 #ifdef __SANITIZE_ADDRESS__
 // The GL driver keeps tables in its globals, which the leak check takes for leaks once the driver
