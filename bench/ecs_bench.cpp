@@ -13,6 +13,7 @@ void MeasureChange(benchmark::State& state, const Query& watched, Change change)
   Context context;
   ChangeBuffer buffer = context.CreateChangeBuffer({watched.SetOrRemoved()});
   std::vector<Entity*> entities;
+  entities.reserve(kEntityCount);
   for (int i = 0; i < kEntityCount; ++i) entities.push_back(&context.CreateEntity("Card"));
   const auto round = [&] {
     for (Entity* entity : entities) change(*entity);
