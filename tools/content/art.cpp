@@ -43,7 +43,7 @@ std::optional<std::string> RootAttribute(const std::string& svg, const std::stri
 
 std::vector<double> Numbers(const std::string& text, std::size_t count) {
   std::istringstream stream(text);
-  const std::vector<double> numbers(std::istream_iterator<double>(stream), {});
+  std::vector<double> numbers(std::istream_iterator<double>(stream), {});
   if (numbers.size() != count || !stream.eof())
     throw std::runtime_error('"' + text + "\" should be " + std::to_string(count) + " number(s)");
   return numbers;

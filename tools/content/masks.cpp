@@ -95,6 +95,7 @@ std::vector<Piece> PiecesOf(const Jigsaw& jigsaw) {
 
 bool AreasAreSimilar(const std::vector<Piece>& pieces) {
   std::vector<float> areas;
+  areas.reserve(pieces.size());
   for (const Piece& piece : pieces)
     areas.push_back(std::ranges::count_if(piece.distance, [](float value) { return value < 0; }));
   return std::ranges::max(areas) <= kLargestAreaRatio * std::ranges::min(areas);

@@ -1,5 +1,6 @@
 #include "content/pictures.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -34,6 +35,8 @@ struct Recipe {
   int id;
   std::string name, subject, motif, ground, pattern;
 };
+// Only read: the writer that comes with it goes unused.
+// NOLINTNEXTLINE(clang-diagnostic-unused-function)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Recipe, id, name, subject, motif, ground, pattern)
 
 // A gradient from top to bottom, and the colour of the pattern on it.
@@ -41,6 +44,7 @@ struct Ground {
   std::string top, bottom, ink;
   double opacity;
 };
+// NOLINTNEXTLINE(clang-diagnostic-unused-function)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Ground, top, bottom, ink, opacity)
 
 using Pattern = Owned<cairo_pattern_t, cairo_pattern_destroy>;
@@ -68,7 +72,9 @@ void PaintGround(cairo_t* pen, const Ground& ground, const Canvas& tile) {
   const Pattern tiles(cairo_pattern_create_for_surface(tile.surface()));
   cairo_pattern_set_extend(tiles.get(), CAIRO_EXTEND_REPEAT);
   cairo_matrix_t centred;
-  cairo_matrix_init_translate(&centred, (tile.width() - kWidth) / 2, (tile.height() - kHeight) / 2);
+  // Whole pixels, so that the tiles stay crisp.
+  cairo_matrix_init_translate(&centred, std::trunc((tile.width() - kWidth) / 2.0),
+                              std::trunc((tile.height() - kHeight) / 2.0));
   cairo_pattern_set_matrix(tiles.get(), &centred);
   const Rgb ink = ParseColor(ground.ink);
   cairo_set_source_rgba(pen, ink.r, ink.g, ink.b, ground.opacity);

@@ -24,6 +24,8 @@ constexpr double kFadeOut = 0.02;
 struct Partial {
   double ratio, gain, decay;
 };
+// Only read: the writer that comes with it goes unused.
+// NOLINTNEXTLINE(clang-diagnostic-unused-function)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Partial, ratio, gain, decay)
 
 struct Voice {
@@ -32,6 +34,7 @@ struct Voice {
   bool noise = false;  // each partial is a band of noise in place of a sine
   std::vector<Partial> partials;
 };
+// NOLINTNEXTLINE(clang-diagnostic-unused-function)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Voice, attack, bend, noise, partials)
 
 // Notes of one voice, `step` seconds apart.
@@ -42,12 +45,14 @@ struct Phrase {
   double step = 0;
   double gain = 1;
 };
+// NOLINTNEXTLINE(clang-diagnostic-unused-function)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Phrase, voice, notes, at, step, gain)
 
 struct Sound {
   double level = 0;  // dB above the common loudness
   std::vector<Phrase> phrases;
 };
+// NOLINTNEXTLINE(clang-diagnostic-unused-function)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Sound, level, phrases)
 
 std::size_t SamplesIn(double seconds) { return std::lround(seconds * kSampleRate); }

@@ -92,7 +92,8 @@ void Stick(const Canvas& canvas, const Canvas& sticker, glm::dvec2 centre, doubl
     cairo_identity_matrix(pen);
     cairo_translate(pen, centre.x, centre.y + below);
     cairo_rotate(pen, angle);
-    cairo_translate(pen, -sticker.width() / 2, -sticker.height() / 2);
+    // Whole pixels, so that the sticker stays crisp.
+    cairo_translate(pen, -std::trunc(sticker.width() / 2.0), -std::trunc(sticker.height() / 2.0));
   };
   cairo_save(pen);
   cairo_set_source_rgba(pen, 0, 0, 0, kShadowOpacity);

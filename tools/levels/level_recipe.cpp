@@ -150,7 +150,9 @@ LevelDesc Describe(const LevelRecipe& level, std::span<const PictureInfo> pictur
 void DropBlankMembers(engine::Json& json) {
   for (auto child = json.begin(); child != json.end();) {
     if (child->is_structured()) DropBlankMembers(*child);
-    const bool isBlank = *child == 0 || *child == false || *child == "";
+    const bool isBlank = (child->is_number() && *child == 0) ||
+                         (child->is_boolean() && !child->get<bool>()) ||
+                         (child->is_string() && child->get_ref<const std::string&>().empty());
     child = json.is_object() && isBlank ? json.erase(child) : std::next(child);
   }
 }

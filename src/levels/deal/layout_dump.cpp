@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <numeric>
 #include <ranges>
 
 #include <fmt/format.h>
@@ -40,7 +41,9 @@ class Dump {
   void Totals() {
     Line("TotalCards(Placements.Count): {}", _layout.Placements.size());
     Line("TableauColumns: {}", _layout.Tableau.size());
-    Line("TableauSlotsUsed: {}", std::ranges::distance(_layout.Tableau | std::views::join));
+    Line("TableauSlotsUsed: {}",
+         std::accumulate(_layout.Tableau.begin(), _layout.Tableau.end(), std::size_t{0},
+                         [](std::size_t sum, const Pile& pile) { return sum + pile.size(); }));
     Line("StockCount: {}", _layout.Stock.size());
   }
 
