@@ -107,7 +107,9 @@ TEST_F(CheatsTest, AResetLeavesNothingOfTheOldGameEvenFromALevel) {
 TEST_F(CheatsTest, EnteringALevelIgnoresWhatIsNoLevel) {
   Click("Enter level...");
   EXPECT_EQ(TextOf("CheatsEnterLevelView/Level"), "1");
-  for (const char* input : {"", "twelve", "0", "-3", "99999999999"}) {
+  // Last, level 12 with its content moved before the first level, so that it has no description.
+  for (const char* input : {"", "twelve", "0", "-3", "99999999999", "12"}) {
+    if (input == std::string_view("12")) savedata().data.game->newLevelsContentOffset = -100;
     Enter(input);
     EXPECT_TRUE(IsShown("MainMenuView")) << input;
     EXPECT_EQ(savedata().data.game->level->id, 7) << input;

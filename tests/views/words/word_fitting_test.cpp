@@ -67,10 +67,13 @@ TEST_F(WordFittingTest, AWordThatFitsAtTheSmallestSizeStaysWhole) {
 }
 
 TEST_F(WordFittingTest, ABoxTooNarrowForAnyPieceLeavesTheWordAlone) {
-  const Text& text = MakeLabel({1, 100});
+  // Room for the hyphen alone, so that only a piece of no letters would fit.
+  Text& text = MakeLabel({1, 100});
+  const float width = PreferredWidth(text, "-");
+  text.rectTransform().sizeDelta({width, 100});
   for (const int minChunk : {3, 0, -2}) {
     EXPECT_EQ(HyphenateToFit(&text, kRussian, minChunk), kRussian);
-    EXPECT_EQ(HyphenateGreedy(text, kRussian, 1, minChunk), kRussian);
+    EXPECT_EQ(HyphenateGreedy(text, kRussian, width, minChunk), kRussian);
   }
 }
 
