@@ -94,7 +94,7 @@ class RandomPlayer : public Table {
     if (roll < 93) return Pause();
     if (roll < 95) return SpoilAds();
     if (roll < 97) return Do("rich", [&] { SetCoins(); });
-    if (roll < 99) return Do("relaunch", [&] { Relaunch(); });
+    if (roll < 99) return Do("relaunch", [&] { RelaunchAndCompare(); });
     Do("crash", [&] {
       Stop();
       Launch();
@@ -155,6 +155,20 @@ class RandomPlayer : public Table {
     _lastAction = "button " + button.name();
     Tap(button);
     Step(Below(30));
+  }
+
+  // Closing saves the level, which is laid out again as it was.
+  void RelaunchAndCompare() {
+    const bool isSaved = IsInLevel() && !TutorialExtensions::IsTutorial(context()) &&
+                         context().hasLevelSavedata() &&
+                         context().levelSavedata().Value == context().gameSavedata().Value->level &&
+                         !context().isStartPopulate() && !IsShown("LevelLoadingView");
+    const std::string piles = isSaved ? Piles() : "";
+    Relaunch();
+    if (!isSaved) return;
+    if (IsShown("PlayButton")) context().isContinue(true);
+    WaitForLevel();
+    if (Piles() != piles) Fail(fmt::format("{} was saved, {} came back", piles, Piles()));
   }
 
   void Resize() {
