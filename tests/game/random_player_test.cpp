@@ -24,7 +24,7 @@ namespace {
 using namespace CardExtensions;
 
 // Enough to pay out the coins for a long level's spare moves, which sits behind a blocker.
-constexpr double kLongestBlockSeconds = 30;
+constexpr double kLongestBlockSeconds = 60;
 constexpr int kBriefFrames = 4000;
 constexpr std::uint64_t kBriefSeeds[] = {1, 2, 3};
 

@@ -40,15 +40,20 @@ std::string Output(const std::string& command) {
   return output;
 }
 
-pid_t Spawn(const std::vector<std::string>& arguments, const std::string& display = {}) {
+pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extra = {}) {
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   std::vector<std::string> variables;
   for (char** variable = environ; *variable; ++variable) {
-    if (!std::string_view(*variable).starts_with("DISPLAY=")) variables.emplace_back(*variable);
+    const std::string_view name =
+        std::string_view(*variable).substr(0, std::strcspn(*variable, "="));
+    const auto isReplaced = [&](const std::string& other) {
+      return other.starts_with(name) && other[name.size()] == '=';
+    };
+    if (std::ranges::none_of(extra, isReplaced)) variables.emplace_back(*variable);
   }
-  if (!display.empty()) variables.push_back("DISPLAY=" + display);
+  variables.insert(variables.end(), extra.begin(), extra.end());
   std::vector<char*> envp;
   for (std::string& variable : variables) envp.push_back(variable.data());
   envp.push_back(nullptr);
@@ -103,7 +108,9 @@ class RealGame {
         _logStart(std::filesystem::exists(_log) ? std::filesystem::file_size(_log) : 0) {
     _pid = Spawn({TESSERA_PROGRAM, "--data-dir", data.string(), "--size",
                   fmt::format("{}x{}", kWindow.x, kWindow.y)},
-                 _display);
+                 // Under the leak check, the window's system libraries (the session bus, the GL
+                 // driver) would be blamed for what they keep until the end.
+                 {"DISPLAY=" + _display, "LSAN_OPTIONS=detect_leaks=0"});
     const bool isShown = WaitFor(
         [&] {
           _window = Output(fmt::format(
