@@ -39,7 +39,7 @@ TEST(LevelDealer, SavesEachCardWithItsPictureAndPlace) {
 
 TEST(LevelDealer, RemixesUntilTheSolverPassesOrTenTimes) {
   const SpelledLayout stuck = Spell({"Aa"});
-  const LayoutResult sound = Spell({"aA"}).layout;
+  LayoutResult sound = Spell({"aA"}).layout;
   engine::LogCapture log;
   EXPECT_EQ(LevelDealer::RemixUntilSolvable(stuck.layout, stuck.counts, 9,
                                             [&](const LayoutResult&) { return sound; }),

@@ -84,6 +84,7 @@ TEST_F(KitTest, VisibilityRulesTellTheMenuFromALevelAndFromTheTutorial) {
       {R"("ShowInDeveloperModeOnlyView": {})", "----"},
       {R"("TutorialStepsDependentView": {"ShowOnSteps": [2]})", "--x-"}};
   std::vector<SceneObject*> widgets;
+  widgets.reserve(rules.size());
   for (const auto& rule : rules) widgets.push_back(&Show(rule.first));
   std::vector<std::string> seen(rules.size());
   const auto look = [&] {

@@ -1,5 +1,7 @@
 #include <typeindex>
 
+#include <gtest/gtest.h>
+
 #include "engine/host/headless_host.h"
 #include "engine/scene/template.h"
 
@@ -30,7 +32,10 @@ class TemplatesTest : public testing::Test {
 
   static std::set<std::type_index> TypesOf(std::initializer_list<const char*> scripts) {
     std::set<std::type_index> types;
-    for (const char* name : scripts) types.emplace(typeid(*ScriptRegistry::Make(name)));
+    for (const char* name : scripts) {
+      const auto script = ScriptRegistry::Make(name);
+      types.emplace(typeid(*script));
+    }
     return types;
   }
 
@@ -38,7 +43,8 @@ class TemplatesTest : public testing::Test {
                                           const std::set<std::type_index>& types) {
     std::vector<std::string> found;
     for (const auto& script : object.scripts()) {
-      if (types.contains(typeid(*script))) found.push_back(typeid(*script).name());
+      const Script& each = *script;
+      if (types.contains(typeid(each))) found.push_back(typeid(each).name());
     }
     return found;
   }

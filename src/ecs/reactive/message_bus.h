@@ -1,6 +1,7 @@
 // Process-wide publish and subscribe by the class of a message.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <typeinfo>
 #include <vector>

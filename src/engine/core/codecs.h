@@ -86,7 +86,7 @@ template <glm::length_t N, class T>
 struct Codec<glm::vec<N, T>> {
   static void Read(const JsonReader& json, glm::vec<N, T>& value) {
     const int count = json.isArray() ? static_cast<int>(json.ElementCount()) : N;
-    if (count != N && !(N == 3 && count == 2)) json.Fail("wrong number of coordinates");
+    if (count != N && (N != 3 || count != 2)) json.Fail("wrong number of coordinates");
     for (int i = 0; i < count; ++i)
       Codec<T>::Read(json.isArray() ? json.Element(i) : json, value[i]);
   }

@@ -61,6 +61,7 @@ struct LevelDesc {
 
   std::vector<int> WordCounts() const {
     std::vector<int> counts;
+    counts.reserve(Categories.size());
     for (const auto& category : Categories) counts.push_back(std::ssize(category.Words));
     return counts;
   }

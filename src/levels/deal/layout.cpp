@@ -110,6 +110,7 @@ void PlaceToStock(LayoutResult& layout, int cardId) {
 
 std::vector<int> ColumnHeights(const LayoutResult& layout) {
   std::vector<int> heights;
+  heights.reserve(layout.Tableau.size());
   for (const Pile& column : layout.Tableau) heights.push_back(static_cast<int>(column.size()));
   return heights;
 }

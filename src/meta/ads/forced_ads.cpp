@@ -124,8 +124,9 @@ class ForcedAdsFeatureInitializeLogic final : public AdFeatureInitializeLogic {
 
   void Initialize() override {
     CreateFeature();
+    const std::optional<std::int64_t> level = GetLevelToUnlock();
     Debug::BrightLog("_context.remoteConfigService.Value.ConfigData.ForcedAds.LevelToUnlock: {}",
-                     *GetLevelToUnlock());
+                     level ? std::to_string(*level) : "");
   }
 
  private:

@@ -28,14 +28,14 @@ namespace {
 template <Asset<Sprite> CardsThemeData::*kPicture>
 class ThemeSpriteHandler final : public ThemeHandlerBase {
   void OnTheme(const IThemeConfig& theme) override {
-    object().Require<SpriteRenderer>().sprite(theme.Cards.*kPicture);
+    object().template Require<SpriteRenderer>().sprite(theme.Cards.*kPicture);
   }
 };
 
 template <class Target, Color CardsThemeData::*kColor>
 class ThemeColorHandler final : public ThemeHandlerBase {
   void OnTheme(const IThemeConfig& theme) override {
-    object().Require<Target>().color(theme.Cards.*kColor);
+    object().template Require<Target>().color(theme.Cards.*kColor);
   }
 };
 

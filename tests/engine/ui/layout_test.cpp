@@ -1,5 +1,7 @@
 #include "engine/ui/layout.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/graphic.h"
 #include "support/engine/ui_fixture.h"
 
@@ -154,7 +156,7 @@ TEST_F(LayoutTest, GroupsPlaceTheirChildren) {
        {0, 100, 100, 200},
        {0, 0, 100, 100}}};
   for (const auto& [group, second, a, b] : kCases) {
-    SceneObject& box = ShowBox(group, kFixed + R"(, {"name": "B", )" + second + "}");
+    SceneObject& box = ShowBox(group, fmt::format(R"({}, {{"name": "B", {}}})", kFixed, second));
     EXPECT_EQ(Edges("A"), a) << group;
     EXPECT_EQ(Edges("B"), b) << group;
     box.Destroy();
