@@ -57,7 +57,13 @@ class RandomPlayer : public Table {
   }
 
   void Play(long long frames) {
-    while (_frames < frames) {
+    constexpr long long kReportEvery = 250'000;
+    for (long long report = kReportEvery; _frames < frames;) {
+      if (_frames >= report) {
+        fmt::print("{} frames, {} levels won\n", _frames, _wins);
+        std::fflush(stdout);
+        report += kReportEvery;
+      }
       Act();
       _history.push_back(_lastAction);
       if (_history.size() > 12) _history.erase(_history.begin());
