@@ -196,6 +196,7 @@ Reader TimeReader() {
                            fmt::format(R"({{"Url": "{}", "RetryCount": 1}})", server.url()));
             game.Launch();
             game.RunFor(1);
+            if (game.log.Contains("[Exception]")) throw Finding("an exception left a frame");
           }};
 }
 
