@@ -17,6 +17,7 @@
 #include "play/cards/card_queries.h"
 #include "play/level/tutorial_extensions.h"
 #include "support/game/player.h"
+#include "support/game/tutorial.h"
 
 namespace tessera {
 namespace {
@@ -115,6 +116,15 @@ class RandomPlayer : public Table {
   void MoveAsAPlayerWould() {
     _lastAction = "plain move";
     if (!IsInLevel() || IsShown("LevelLoadingView")) return Step();
+    if (TutorialExtensions::IsTutorial(context()) && IsShown("Hand")) {
+      _lastAction = "lesson";
+      try {
+        FollowLesson(*this);
+      } catch (const std::runtime_error&) {
+        // Something else came first, as the player meant it to.
+      }
+      return;
+    }
     const std::optional<PlayerMove> move = _player.NextMove(Look(*this));
     if (!move) {
       _player = {};
@@ -165,10 +175,10 @@ class RandomPlayer : public Table {
 
   // Closing saves the level, which is laid out again as it was.
   void RelaunchAndCompare() {
-    const bool isSaved = IsInLevel() && !TutorialExtensions::IsTutorial(context()) &&
-                         context().hasLevelSavedata() &&
-                         context().levelSavedata().Value == context().gameSavedata().Value->level &&
-                         !context().isStartPopulate() && !IsShown("LevelLoadingView");
+    const bool isSaved =
+        IsInLevel() && !TutorialExtensions::IsTutorial(context()) && context().hasLevelSavedata() &&
+        context().levelSavedata().Value == context().gameSavedata().Value->level &&
+        !context().isStartPopulate() && !IsShown("LevelLoadingView") && InHand() == "-";
     const std::string piles = isSaved ? Piles() : "";
     Relaunch();
     if (!isSaved) return;
