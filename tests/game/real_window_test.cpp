@@ -13,8 +13,6 @@
 #include "support/engine/folders.h"
 #include "support/game/tutorial.h"
 
-extern char** environ;
-
 namespace tessera {
 namespace {
 
@@ -42,6 +40,7 @@ std::string Output(const std::string& command) {
 
 pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extra = {}) {
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   std::vector<std::string> variables;
@@ -55,6 +54,7 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::st
   }
   variables.insert(variables.end(), extra.begin(), extra.end());
   std::vector<char*> envp;
+  envp.reserve(variables.size() + 1);
   for (std::string& variable : variables) envp.push_back(variable.data());
   envp.push_back(nullptr);
   pid_t pid = 0;
