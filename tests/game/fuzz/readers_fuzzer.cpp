@@ -254,6 +254,8 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"savedata", "game", "levels", "cache", "preferences", "time"}));
   app.add_option("--runs", runs);
   app.add_option("--seed", seed);
+  std::string replayed;
+  app.add_option("--input", replayed, "Reads this file once instead, as fuzz-last-input");
   CLI11_PARSE(app, argc, argv);
 
   engine::Resources resources(engine::AssetsFolder());
@@ -265,5 +267,11 @@ int main(int argc, char** argv) {
                                                                {"cache", CacheReader},
                                                                {"time", TimeReader},
                                                                {"preferences", [&] { return PreferencesReader(folder.path()); }}};
-  return Fuzz(readers.at(name)(), runs, seed);
+  const Reader reader = readers.at(name)();
+  if (!replayed.empty()) {
+    std::ifstream file(replayed, std::ios::binary);
+    reader.read({std::istreambuf_iterator<char>(file), {}});
+    return 0;
+  }
+  return Fuzz(reader, runs, seed);
 }
