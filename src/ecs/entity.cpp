@@ -1,14 +1,11 @@
 #include "ecs/entity.h"
 
-#include "ecs/component_pools.h"
 #include "ecs/context.h"
 #include "engine/core/log.h"
 
 namespace ECS {
 
 void Entity::Destroy() { _context.DestroyEntity(*this); }
-
-IComponent& Entity::CreateComponent(int componentId) { return _componentPools.Take(componentId); }
 
 void Entity::SetComponent(int componentId, IComponent& newComponent) {
   if (!_enabled) {

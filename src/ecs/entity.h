@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ecs/component_pools.h"
 #include "ecs/delegates.h"
 #include "ecs/errors.h"
 #include "ecs/generated/component_ids.h"
@@ -19,7 +20,6 @@
 
 namespace ECS {
 
-class ComponentPools;
 class Context;
 
 class Entity final : public engine::Tracked {
@@ -59,7 +59,7 @@ class Entity final : public engine::Tracked {
   }
 
   // An object from the pool, with the values of its last use, to fill and pass to `SetComponent`.
-  IComponent& CreateComponent(int componentId);
+  IComponent& CreateComponent(int componentId) { return _componentPools.Take(componentId); }
 
   template <class T>
   T& CreateComponent(int componentId) {

@@ -2,8 +2,7 @@
 
 namespace ECS {
 
-void EntitySet::Insert(Entity& entity) {
-  if (Contains(entity)) return;
+void EntitySet::Append(Entity& entity) {
   const int id = entity.id();
   if (id >= std::ssize(_nodes)) _nodes.resize(id + 1);
   _nodes[id] = {&entity, _last, kNone};

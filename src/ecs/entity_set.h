@@ -45,7 +45,9 @@ class EntitySet {
   }
 
   // An entity that is already there keeps its place.
-  void Insert(Entity& entity);
+  void Insert(Entity& entity) {
+    if (!Contains(entity)) Append(entity);
+  }
   void Remove(const Entity& entity);
   void Clear();
 
@@ -53,6 +55,8 @@ class EntitySet {
 
  private:
   static constexpr int kNone = -1;
+
+  void Append(Entity& entity);
 
   struct Node {
     Entity* entity = nullptr;

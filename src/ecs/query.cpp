@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "ecs/entity.h"
-
 namespace ECS {
 
 ComponentIdList ComponentIdList::Sorted() const {
@@ -35,12 +33,6 @@ QueryExtensions Query::WithAnyOf(const ComponentIdList& ids) const {
 
 QueryExtensions Query::WithNoneOf(const ComponentIdList& ids) const {
   return {_allOf, _anyOf, _noneOf + ids};
-}
-
-bool Query::Passes(const Entity& entity) const {
-  const auto holds = [&entity](int id) { return entity.HasComponent(id); };
-  return (_anyOf.empty() || std::ranges::any_of(_anyOf, holds)) &&
-         std::ranges::all_of(_allOf, holds) && std::ranges::none_of(_noneOf, holds);
 }
 
 QueryChangeTypePair Query::Set() const { return {*this, ChangeType::Set}; }

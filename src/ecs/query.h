@@ -6,6 +6,7 @@
 // A query is a small value that is built without allocating.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -13,9 +14,10 @@
 #include <span>
 #include <stdexcept>
 
+#include "ecs/entity.h"
+
 namespace ECS {
 
-class Entity;
 class Query;
 class QueryExtensions;
 struct QueryChangeTypePair;
@@ -82,7 +84,12 @@ class Query {
   const ComponentIdList& anyOf() const { return _anyOf; }
   const ComponentIdList& noneOf() const { return _noneOf; }
 
-  bool Passes(const Entity& entity) const;
+  // Stops at the first id that decides.
+  bool Passes(const Entity& entity) const {
+    const auto holds = [&entity](int id) { return entity.HasComponent(id); };
+    return (_anyOf.empty() || std::ranges::any_of(_anyOf, holds)) &&
+           std::ranges::all_of(_allOf, holds) && std::ranges::none_of(_noneOf, holds);
+  }
 
   // What a reactive logic watches.
   QueryChangeTypePair Set() const;

@@ -22,6 +22,17 @@ class OnIndex final : public ReactiveLogic {
   std::function<void(Entity&)> _act;
 };
 
+class Initially final : public InitializeLogic {
+ public:
+  Initially(Context& context, std::function<void()> act)
+      : InitializeLogic(context), _act(std::move(act)) {}
+
+  void Initialize() override { _act(); }
+
+ private:
+  std::function<void()> _act;
+};
+
 class FrameTest : public testing::Test {
  protected:
   FrameTest() { root.Add(game).Add<SignalFeature>(context).Add<CleanupFeature>(context); }
@@ -62,6 +73,13 @@ TEST_F(FrameTest, AChangeReachesLaterLogicsNowAndEarlierOnesNextFrame) {
   EXPECT_EQ(Frame(), (Heard{"early A", "late A", "late B"}));
   EXPECT_EQ(Frame(), Heard{"early B"});
   EXPECT_EQ(Frame(), Heard{});
+}
+
+TEST_F(FrameTest, ChangesMadeWhileInitializingReachTheFirstRun) {
+  game->Add<OnIndex>(context, NoteEntity(""));
+  game->Add<Initially>(context, [&] { a.SetIndex(0); });
+  root.Initialize();
+  EXPECT_EQ(Frame(), Heard{"A"});
 }
 
 TEST_F(FrameTest, ALogicAddedDuringAPassRunsInItOnlyIfItsGroupHasNotBegun) {
