@@ -57,7 +57,8 @@ class Session : public HeadlessHost {
     EnableDrawing();
     Start();
     Await([] { return Context::Exists() && Context::Main().isGameLogicInitialized(); });
-    RunFor(kSettleSeconds);
+    // The menu is drawn as it would be on screen, so that no level is the first thing ever drawn.
+    RunDrawn(kSettleSeconds);
     TutorialSavedata& tutorial = Context::Main().gameSavedata().Value->tutorial;
     tutorial.isActive = false;
     tutorial.isMeetJokerShown = true;
@@ -92,7 +93,14 @@ class Session : public HeadlessHost {
   void Leave(double settleSeconds = kSettleSeconds) {
     Context::Main().isExitLevel(true);
     Context::Main().isEnterMainMenu(true);
-    RunFor(settleSeconds);
+    RunDrawn(settleSeconds);
+  }
+
+  void RunDrawn(double seconds) {
+    for (int frames = FramesIn(seconds); frames > 0; --frames) {
+      Step();
+      Draw();
+    }
   }
 
   void Draw() {
@@ -117,7 +125,9 @@ void EnterLargestLevel(benchmark::State& state) {
     state.PauseTiming();
     session.Prepare(kLargestLevel);
     state.ResumeTiming();
-    state.SetIterationTime(session.Enter());
+    const double slowest = session.Enter();
+    state.SetIterationTime(slowest);
+    state.counters["slowest_ms"] = std::max(state.counters["slowest_ms"].value, slowest * 1e3);
   }
 }
 BENCHMARK(EnterLargestLevel)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
