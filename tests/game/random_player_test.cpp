@@ -173,14 +173,16 @@ class RandomPlayer : public Table {
     Step(Below(30));
   }
 
-  // Closing saves the level, which is laid out again as it was.
+  // Closing saves the level, which is laid out again as the last pass left it.
   void RelaunchAndCompare() {
+    Quit();
     const bool isSaved =
         IsInLevel() && !TutorialExtensions::IsTutorial(context()) && context().hasLevelSavedata() &&
         context().levelSavedata().Value == context().gameSavedata().Value->level &&
         !context().isStartPopulate() && !IsShown("LevelLoadingView") && InHand() == "-";
     const std::string piles = isSaved ? Piles() : "";
-    Relaunch();
+    Stop();
+    Launch();
     if (!isSaved) return;
     if (IsShown("PlayButton")) context().isContinue(true);
     WaitForLevel();
