@@ -54,6 +54,10 @@ ChangeBuffer Context::CreateChangeBuffer(std::span<const QueryChangeTypePair> qu
   return ChangeBuffer(std::move(selections));
 }
 
+ChangeBuffer Context::CreateChangeBuffer(std::initializer_list<QueryChangeTypePair> queries) {
+  return CreateChangeBuffer(std::span(queries));
+}
+
 Selection& Context::SelectHolders(int componentId) {
   Selection*& holders = _holdersById[componentId];
   if (!holders) holders = &FindOrCreateSelection(Query::Of(componentId));

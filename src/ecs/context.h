@@ -38,9 +38,8 @@ class Context final : public engine::Service<Context>, public engine::Tracked {
   Selection& Select(const ComponentIdList& allOf) { return Select(Query::AllOf(allOf)); }
 
   ChangeBuffer CreateChangeBuffer(std::span<const QueryChangeTypePair> queries);
-  ChangeBuffer CreateChangeBuffer(std::initializer_list<QueryChangeTypePair> queries) {
-    return CreateChangeBuffer(std::span(queries));
-  }
+  // Out of line, since a span of an initializer list costs every includer much compiling.
+  ChangeBuffer CreateChangeBuffer(std::initializer_list<QueryChangeTypePair> queries);
 
   // For the unique flag `AppPaused`: appPausedEntity(), hasAppPaused(), isAppPaused([bool])
   // For the unique data `WorldId`:   worldIdEntity(), hasWorldId(), worldId(),
