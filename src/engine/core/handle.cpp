@@ -34,6 +34,7 @@ void Tracked::BeginLifetime() {
 void Tracked::EndLifetime() {
   if (!_lifetime.isAlive()) return;
   ++AllSlots().generations[_lifetime._slot];
+  ++_endedLifetimes;
   AllSlots().free.push_back(_lifetime._slot);
 }
 

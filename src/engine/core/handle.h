@@ -41,6 +41,9 @@ class Tracked {
 
   Lifetime lifetime() const { return _lifetime; }
 
+  // Grows whenever any lifetime ends, so that a sweep for the dead can be skipped while it stands.
+  static std::uint64_t endedLifetimes() { return _endedLifetimes; }
+
  protected:
   // Empties every handle to this object ahead of its destructor.
   void EndLifetime();
@@ -48,6 +51,8 @@ class Tracked {
   void BeginLifetime();
 
  private:
+  static inline std::uint64_t _endedLifetimes = 0;
+
   Lifetime _lifetime;
 };
 
@@ -76,6 +81,9 @@ class Handle {
 
   T* get() const { return _lifetime.isAlive() ? _object : nullptr; }
   Lifetime lifetime() const { return _lifetime; }
+
+  // Grows whenever any lifetime ends, so that a sweep for the dead can be skipped while it stands.
+  static std::uint64_t endedLifetimes() { return _endedLifetimes; }
   explicit operator bool() const { return get() != nullptr; }
 
   T* operator->() const { return &**this; }
@@ -97,6 +105,8 @@ class Handle {
   }
 
   T* _object = nullptr;
+  static inline std::uint64_t _endedLifetimes = 0;
+
   Lifetime _lifetime;
 };
 

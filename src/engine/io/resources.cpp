@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <set>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -25,11 +24,14 @@ bool Resources::HasFile(std::string_view file) const {
 std::optional<std::string> Resources::ReadFile(std::string_view file) const {
   if (const auto found = _overrides.find(file); found != _overrides.end()) return found->second;
   if (!HasFile(file)) return std::nullopt;
-  const std::ifstream stream(_folder / file, std::ios::binary);
+  std::ifstream stream(_folder / file, std::ios::binary | std::ios::ate);
   if (!stream) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  return std::move(bytes).str();
+  // Read in one piece at its exact size: assets keep their bytes, and a growing buffer would leave
+  // up to half of them as slack.
+  std::string bytes(static_cast<std::size_t>(stream.tellg()), '\0');
+  stream.seekg(0);
+  if (!stream.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+  return bytes;
 }
 
 std::vector<std::string> Resources::ListFiles(std::string_view folder) const {

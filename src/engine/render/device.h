@@ -20,7 +20,8 @@ class Device {
   virtual Bitmap ReadWindow(Vec2i origin, Vec2i size) = 0;
   virtual Bitmap ReadTexture(const Texture& texture) = 0;
 
-  // Frees its copies of the textures and shaders that are gone.
+  // Once a frame: frees its copies of the textures and shaders that are gone, and of the textures
+  // that have long gone undrawn and can be uploaded again.
   virtual void ReleaseOrphans() = 0;
 };
 

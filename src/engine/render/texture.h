@@ -1,5 +1,5 @@
 // Pictures to draw with. They live on the processor's side; the device makes its own copy when one
-// is first drawn and frees it once the texture is gone.
+// is first drawn and frees it once the texture is gone, or has long gone undrawn.
 //
 // The path "UI/Coin" is the file "images/UI/Coin.png". An optional "images/UI/Coin.json" holds
 //   "border": [left, bottom, right, top]  the pixels that nine-slicing does not stretch

@@ -232,6 +232,36 @@ TEST_F(DrawingTest, ANewTextureNeverShowsTheOneItReplaced) {
   }
 }
 
+// The device drops its copies of pictures that go undrawn for long, and must make them again from
+// the file or the written pixels, while a rendered picture exists only in its copy.
+TEST_F(DrawingTest, PicturesLongUndrawnLookTheSameWhenDrawnAgain) {
+  DefineImage("Red", {1, 1}, {kRed});
+  const auto written = std::make_shared<Texture>(Vec2i(1, 1));
+  Bitmap blue({1, 1});
+  blue.Set(0, 0, kBlue);
+  written->Write({0, 0}, blue.size, blue.bytes);
+  const auto rendered = std::make_shared<Texture>(Vec2i(4, 4));
+  Bitmap green({1, 1});
+  green.Set(0, 0, kGreen);
+  Texture source(green.size);
+  source.Write({0, 0}, green.size, green.bytes);
+  graphics.Blit(source, *rendered);
+
+  SceneObject& shown = scene.Create("Shown");
+  AddQuad(kWhite, {-2, 0, 0}, {2, 2}, &shown)
+      .properties()
+      .SetTexture("_MainTex", resources.Load<Texture>("Red"));
+  AddQuad(kWhite, {0, 0, 0}, {2, 2}, &shown).properties().SetTexture("_MainTex", written);
+  AddQuad(kWhite, {2, 0, 0}, {2, 2}, &shown).properties().SetTexture("_MainTex", rendered);
+  graphics.DrawFrame();
+  shown.SetActive(false);
+  for (int frame = 0; frame < 1000; ++frame) graphics.DrawFrame();
+  shown.SetActive(true);
+
+  EXPECT_THAT((std::array{PixelAt(10, 50), PixelAt(30, 50), PixelAt(50, 50)}),
+              ElementsAre(IsColor(kRed), IsColor(kBlue), IsColor(kGreen)));
+}
+
 TEST_F(DrawingTest, ABrokenShaderOrPictureIsReportedOnceAndTheRestIsDrawn) {
   AddQuad(kRed).material(DefineMaterial("Broken", "void main() { oops }"));
   resources.Override("images/Cut.png", Bitmap({9, 9}).ToPng().substr(0, 30));

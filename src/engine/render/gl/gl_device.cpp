@@ -4,6 +4,10 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -15,6 +19,10 @@ namespace {
 
 constexpr PropertyId kMainTexture = "_MainTex";
 constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+// A copy that no frame has used for this many is dropped, if it can be made again: a screen left
+// behind should not hold its pictures in the driver. They are looked for once every so many frames.
+constexpr std::uint64_t kUnusedFrames = 180;
+constexpr std::uint64_t kFramesBetweenSweeps = 30;
 
 using Vertex = Drawing::Vertex;
 
@@ -69,6 +77,14 @@ void Upload(const Texture& texture) {
   glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
                single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   if (texture.filter() == Filter::Smooth) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+// The driver's copies are large, and the allocator would keep the pages they leave in the middle of
+// its heap.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 const Drawing::Uniform* FindLast(std::span<const Drawing::Uniform> uniforms, PropertyId id) {
@@ -129,6 +145,10 @@ class GlDevice final : public Device {
   }
 
   void ReleaseOrphans() override {
+    if (++_frames % kFramesBetweenSweeps == 0) DropUnused();
+    // While nothing has ended there is nothing to look for.
+    if (Tracked::endedLifetimes() == _sweptAt) return;
+    _sweptAt = Tracked::endedLifetimes();
     _textures.DropOrphans();
     _programs.DropOrphans();
   }
@@ -137,7 +157,17 @@ class GlDevice final : public Device {
   struct GlTexture {
     GlObject name = GlObject::Make<glGenTextures, glDeleteTextures>();
     std::optional<std::uint32_t> uploadedWrites;
+    std::uint64_t lastUsed = 0;
+    // Whether its pixels are all on the processor's side, which a render target's are not.
+    bool reloadable = true;
   };
+
+  void DropUnused() {
+    const std::size_t dropped = _textures.DropIf([&](const GlTexture& copy) {
+      return copy.reloadable && copy.lastUsed + kUnusedFrames < _frames;
+    });
+    if (dropped > 0) ReturnFreedMemory();
+  }
 
   void DescribeVertices() {
     glBindVertexArray(_vertexArray);
@@ -171,6 +201,8 @@ class GlDevice final : public Device {
   GLuint Bind(const Texture& texture) {
     GlTexture& copy = _textures.Of(texture, [] { return GlTexture{}; });
     glBindTexture(GL_TEXTURE_2D, copy.name);
+    copy.lastUsed = _frames;
+    copy.reloadable = copy.reloadable && texture.version() == texture.writes();
     if (copy.uploadedWrites != texture.writes()) {
       SetSampling(texture);
       Upload(texture);
@@ -180,8 +212,10 @@ class GlDevice final : public Device {
   }
 
   void Target(const Texture& texture) {
+    const GLuint name = Bind(texture);
+    _textures.Of(texture, [] { return GlTexture{}; }).reloadable = false;
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Bind(texture), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
   }
 
   // A shader that does not compile is reported once, and its quads are drawn as plain sprites.
@@ -230,6 +264,8 @@ class GlDevice final : public Device {
   GlObject _indices = GlObject::Make<glGenBuffers, glDeleteBuffers>();
   GlObject _framebuffer = GlObject::Make<glGenFramebuffers, glDeleteFramebuffers>();
   std::size_t _indexedVertices = 0;
+  std::uint64_t _sweptAt = 0;
+  std::uint64_t _frames = 0;
   Texture _white{{1, 1}};
   GlCache<GlTexture> _textures;
   GlCache<std::optional<GlProgram>> _programs;

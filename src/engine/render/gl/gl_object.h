@@ -53,6 +53,14 @@ class GlCache {
     std::erase_if(_entries, [](const auto& entry) { return !entry.second.first.isAlive(); });
   }
 
+  // Drops counterparts of live assets too; `Of` makes them again when they are next needed.
+  // Returns how many it dropped.
+  template <class Unneeded>
+  std::size_t DropIf(Unneeded unneeded) {
+    return std::erase_if(_entries,
+                         [&](const auto& entry) { return unneeded(entry.second.second); });
+  }
+
  private:
   std::unordered_map<std::uint32_t, std::pair<Lifetime, T>> _entries;
 };
