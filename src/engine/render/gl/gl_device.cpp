@@ -67,16 +67,56 @@ void SetSampling(const Texture& texture) {
   }
 }
 
-// Into the bound texture. One that cannot be decoded is left transparent.
+// The next mip level: each texel averages the two by two below it, as far as they exist. The
+// texels are premultiplied, so the colour of a hole does not bleed into its neighbours.
+std::vector<std::uint8_t> HalveLevel(std::span<const std::uint8_t> pixels, Vec2i size, int channels,
+                                     Vec2i half) {
+  std::vector<std::uint8_t> halved(static_cast<std::size_t>(half.x * half.y * channels));
+  for (int y = 0; y < half.y; ++y) {
+    const std::array rows{2 * y, std::min(2 * y + 1, size.y - 1)};
+    for (int x = 0; x < half.x; ++x) {
+      const std::array columns{2 * x, std::min(2 * x + 1, size.x - 1)};
+      for (int channel = 0; channel < channels; ++channel) {
+        int sum = 0;
+        for (const int row : rows) {
+          for (const int column : columns)
+            sum += pixels[(row * size.x + column) * channels + channel];
+        }
+        halved[(y * half.x + x) * channels + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return halved;
+}
+
+// Into the bound texture. One that cannot be decoded is left transparent. The mip levels are made
+// here rather than by the driver, which on a software renderer compiles a shader of its own for it.
 void Upload(const Texture& texture) {
   const bool single = texture.format() == PixelFormat::Alpha;
+  const int channels = single ? 1 : Bitmap::kChannels;
   std::vector<std::uint8_t> scratch;
   std::span<const std::uint8_t> pixels;
   Guarded("decoding a picture", [&] { pixels = texture.Pixels(scratch); });
-  if (pixels.empty()) pixels = scratch = Bitmap(texture.size()).bytes;
-  glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
-               single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  if (texture.filter() == Filter::Smooth) glGenerateMipmap(GL_TEXTURE_2D);
+  if (pixels.empty()) {
+    scratch.assign(static_cast<std::size_t>(texture.width() * texture.height() * channels), 0);
+    pixels = scratch;
+  }
+  const auto level = [&](int index, Vec2i size, std::span<const std::uint8_t> bytes) {
+    glTexImage2D(GL_TEXTURE_2D, index, single ? GL_R8 : GL_RGBA8, size.x, size.y, 0,
+                 single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+  };
+  level(0, texture.size(), pixels);
+  if (texture.filter() != Filter::Smooth) return;
+  std::vector<std::uint8_t> below;
+  Vec2i size = texture.size();
+  for (int index = 1; size != Vec2i(1); ++index) {
+    const Vec2i half = glm::max(size / 2, Vec2i(1));
+    below = HalveLevel(pixels, size, channels, half);
+    std::swap(scratch, below);
+    pixels = scratch;
+    size = half;
+    level(index, size, pixels);
+  }
 }
 
 // The driver's copies are large, and the allocator would keep the pages they leave in the middle of
