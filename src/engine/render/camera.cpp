@@ -23,7 +23,18 @@ Camera* FindMainBelow(const SceneObject& parent) {
 
 REGISTER_SCRIPT(Camera);
 
-Camera* Camera::Main() { return FindMainBelow(Scene::Current().root()); }
+// The search looks at every object at the top of the scene, so the camera it found is kept for as
+// long as it still draws to the screen.
+Camera* Camera::Main() {
+  static const Scene* scene = nullptr;
+  static Handle<Camera> main;
+  const Camera* kept = main.get();
+  if (scene != &Scene::Current() || !kept || !kept->isRunning() || kept->targetTexture()) {
+    scene = &Scene::Current();
+    main = FindMainBelow(scene->root());
+  }
+  return main.get();
+}
 
 float Camera::aspect() const {
   const Vec2 size = pixelSize();
