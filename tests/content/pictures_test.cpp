@@ -1,5 +1,6 @@
 #include "content/pictures.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "support/engine/folders.h"

@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "engine/core/frame_clock.h"
 #include "engine/host/headless_host.h"
 #include "services/ads/ad_unit_factory.h"

@@ -34,7 +34,8 @@ class TemplatesTest : public testing::Test {
     std::set<std::type_index> types;
     for (const char* name : scripts) {
       const auto script = ScriptRegistry::Make(name);
-      types.emplace(typeid(*script));
+      const Script& made = *script;
+      types.emplace(typeid(made));
     }
     return types;
   }

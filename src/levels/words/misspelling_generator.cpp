@@ -127,6 +127,7 @@ std::vector<std::string> Generate(std::string_view original, int maxVariants, in
   }
 
   std::vector<std::string> variants;
+  variants.reserve(nearestFirst.size());
   for (auto& [rank, variant] : nearestFirst) variants.push_back(std::move(variant));
   return variants;
 }

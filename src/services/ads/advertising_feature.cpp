@@ -13,6 +13,7 @@ namespace {
 
 AdMediation::Setup SetupOf(const IAdvertisingConfig& config) {
   std::vector<std::string> ids;
+  ids.reserve(config.AdUnits.size());
   for (const AdUnitDesc& unit : config.AdUnits) ids.push_back(unit.Id);
   return {.sdkKey = config.MaxSdkKey,
           .adUnitIds = ids,

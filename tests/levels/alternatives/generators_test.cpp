@@ -1,5 +1,7 @@
 #include <cmath>
+#include <ranges>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "levels/alternatives/generators/layout_generator.h"

@@ -57,7 +57,9 @@ std::optional<int> IsSolvable(const LayoutResult& layout, std::span<const int> c
 }
 
 // GCC 12 takes the construction of any stop source for a read of uninitialised memory.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 std::optional<Winner> IsSolvableParallel(std::span<const LayoutResult> layouts,
                                          std::span<const int> categoryWordCounts, int movesLimit,
@@ -78,6 +80,7 @@ std::optional<Winner> IsSolvableParallel(std::span<const LayoutResult> layouts,
   };
 
   std::vector<std::jthread> workers;
+  workers.reserve(layouts.size());
   for (int index = 0; index < std::ssize(layouts); ++index) workers.emplace_back(check, index);
   for (std::jthread& worker : workers) worker.join();
   return winner;
