@@ -1,5 +1,8 @@
 #include "content/masks.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "content/jigsaw.h"

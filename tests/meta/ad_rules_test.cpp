@@ -23,7 +23,7 @@ class AdRulesTest : public EconomyFixture {
   // Closes the interstitial that comes now, and gives its placement; empty when none comes.
   std::string NextAd() {
     if (!RunUntil([&] { return context().isInterstitialAdPlaying(); }, 1.5)) return "";
-    const std::string placement = context().interstitialAdPlayingEntity()->adPlacement().Value;
+    std::string placement = context().interstitialAdPlayingEntity()->adPlacement().Value;
     EXPECT_TRUE(RunUntil([&] { return IsShown("CloseAdButton"); }));
     Tap("CloseAdButton");
     EXPECT_TRUE(RunUntil([&] { return context().isInterstitialAdReady(); }));

@@ -30,7 +30,7 @@ class MovesTest : public TableFixture {
 
   std::string Grabbed(std::string_view card) {
     PickUp(card);
-    const std::string hand = InHand();
+    std::string hand = InHand();
     Release();
     return hand;
   }

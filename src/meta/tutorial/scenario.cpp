@@ -161,7 +161,8 @@ Routine TutorialScenario(Context& context) {
 
     const std::optional<Move> move = LookUp(context, lesson);
     if (!move) break;
-    co_await Teach(context, *move, lesson.target, step++);
+    const int taught = step++;
+    co_await Teach(context, *move, lesson.target, taught);
   }
   context.SetTutorialSnackbarMessage(TutorialMessage6);
   FreezeAll(context, false);

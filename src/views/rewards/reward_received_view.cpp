@@ -1,4 +1,6 @@
 // The pop-up that presents claimed rewards, one for each tap.
+#include <fmt/format.h>
+
 #include "app/feedback/audio_extensions.h"
 #include "app/view/host_button.h"
 #include "engine/animation/animate.h"

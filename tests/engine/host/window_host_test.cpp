@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include <SDL2/SDL_events.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/host/host.h"

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "levels/alternatives/saved_cards/layout_generator_random2.h"

@@ -98,7 +98,7 @@ void Upload(const Texture& texture) {
   std::span<const std::uint8_t> pixels;
   Guarded("decoding a picture", [&] { pixels = texture.Pixels(scratch); });
   if (pixels.empty()) {
-    scratch.assign(static_cast<std::size_t>(texture.width() * texture.height() * channels), 0);
+    scratch.assign(static_cast<std::size_t>(texture.width()) * texture.height() * channels, 0);
     pixels = scratch;
   }
   const auto level = [&](int index, Vec2i size, std::span<const std::uint8_t> bytes) {
