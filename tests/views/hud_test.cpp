@@ -128,6 +128,22 @@ TEST_F(HudTest, AGreyBoosterStillAnswersAndEachAnswerRestartsTheSnackbar) {
   EXPECT_FALSE(IsShown("Snackbar"));
 }
 
+// The button sets its own colour on every press and release; the grey lies over it.
+TEST_F(HudTest, AGreyBoosterStaysGreyWhilePressedAndAfterwards) {
+  Play();
+  const SceneObject& button = Shown("UndoBooster/Button");
+  const auto drawn = [&] { return button.Require<Image>().shadedColor(); };
+  const Color grey = drawn();
+  ASSERT_NE(grey, Shown("HintBooster/Button").Require<Image>().shadedColor());
+
+  Press(CenterOf(button));
+  Step();
+  EXPECT_EQ(drawn(), grey);
+  Release();
+  Step();
+  EXPECT_EQ(drawn(), grey);
+}
+
 TEST_F(HudTest, TheCounterWarnsFromFiveMovesAndShowsInfinityBelowZero) {
   Play();
   const Text& count = Shown("MovesView/Count").Require<Text>();

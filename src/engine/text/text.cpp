@@ -60,8 +60,8 @@ float Text::PreferredHeight(float width) const {
 }
 
 void Text::Draw(DrawList& list) {
-  PaintText(list, TextSystem::Current().atlas(), layout(), color(), _shadow);
-  if (_showsCaret) list.Quad(nullptr, layout().caret, color());
+  PaintText(list, TextSystem::Current().atlas(), layout(), shadedColor(), _shadow);
+  if (_showsCaret) list.Quad(nullptr, layout().caret, shadedColor());
 }
 
 void Text::Fields(FieldList& field) {

@@ -16,6 +16,13 @@ class Graphic : public UiScript<Renderer> {
   float alpha() const { return _color.a; }
   void alpha(float value) { _color.a = value; }
 
+  // A second tint over `color`, for greying the graphic out. Whoever owns `color` (a button's look,
+  // a fade) and whoever greys it out then never undo each other.
+  Color shade() const { return _shade; }
+  void shade(Color value) { _shade = value; }
+  // What is drawn.
+  Color shadedColor() const { return _color * _shade; }
+
   bool raycastTarget() const { return _raycastTarget; }
   void raycastTarget(bool value) { _raycastTarget = value; }
 
@@ -32,6 +39,7 @@ class Graphic : public UiScript<Renderer> {
 
  private:
   Color _color;
+  Color _shade;
   bool _raycastTarget = true;
 };
 

@@ -33,15 +33,16 @@ void Image::Draw(DrawList& list) {
   const Rect frame = _sprite ? Frame(rect, _sprite->pixelSize(), _mode) : rect;
   Rect shown = frame.Intersection(rect);
   shown.max.x = std::lerp(shown.min.x, shown.max.x, std::clamp(_fillAmount, 0.f, 1.f));
-  if (shown.area() <= 0 || alpha() <= 0) return;
+  const Color tint = shadedColor();
+  if (shown.area() <= 0 || tint.a <= 0) return;
 
   if (!_sprite) {
-    list.Quad(nullptr, shown, color());
+    list.Quad(nullptr, shown, tint);
   } else if (_mode == ImageMode::Sliced && _sprite->hasBorder()) {
-    list.NineSlice(*_sprite, shown, color(), _borderScale);
+    list.NineSlice(*_sprite, shown, tint, _borderScale);
   } else {
     const Rect uv{(shown.min - frame.min) / frame.size(), (shown.max - frame.min) / frame.size()};
-    list.Quad(_sprite->texture.get(), shown, color(), uv);
+    list.Quad(_sprite->texture.get(), shown, tint, uv);
   }
 }
 

@@ -19,7 +19,7 @@ void UiDesaturator::Init(bool rebuild) {
   if (_isDesaturated) Paint(false);
   _images.clear();
   for (const Handle<Image>& image : object().GetAllInChildren<Image>()) {
-    _images.push_back({image, image->material(), image->color()});
+    _images.push_back({image, image->material()});
   }
   if (_isDesaturated) Paint(true);
   _initialized = true;
@@ -40,10 +40,10 @@ void UiDesaturator::SetDesaturated(bool value) {
 }
 
 void UiDesaturator::Paint(bool grey) {
-  for (const auto& [image, material, color] : _images) {
+  for (const auto& [image, material] : _images) {
     if (!image) continue;
     image->material(grey ? _desaturateMaterial : material);
-    if (_alsoTintColor) image->color(grey ? _tintColor : color);
+    if (_alsoTintColor) image->shade(grey ? _tintColor : Color());
   }
 }
 

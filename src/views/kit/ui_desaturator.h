@@ -1,4 +1,5 @@
-// Greys out every image on and below its object.
+// Greys out every image on and below its object. Its tint lies over each image's own colour, so
+// that a button which sets that colour as it is pressed and released stays grey.
 #pragma once
 
 #include <vector>
@@ -23,7 +24,6 @@ class UiDesaturator final : public Script {
   struct Original {
     Handle<Image> image;
     Asset<Material> material;
-    Color color;
   };
 
   void OnCreate() override { Init(false); }
