@@ -1,5 +1,6 @@
 #include "engine/io/preference_store.h"
 
+#include <cerrno>
 #include <charconv>
 #include <stdexcept>
 
@@ -16,15 +17,22 @@ using Keys = std::set<std::string, std::less<>>;
 class DatabaseError : public std::runtime_error {
  public:
   explicit DatabaseError(sqlite3* database)
-      : std::runtime_error(sqlite3_errmsg(database)), _code(sqlite3_errcode(database)) {}
+      : std::runtime_error(sqlite3_errmsg(database)),
+        _code(sqlite3_errcode(database)),
+        _systemError(sqlite3_system_errno(database)) {}
 
   // The plain error is what a database with other tables than ours gives.
   bool isDamage() const {
     return _code == SQLITE_CORRUPT || _code == SQLITE_NOTADB || _code == SQLITE_ERROR;
   }
+  // Opening a sound file needs room too, for its shared memory.
+  bool isDiskFull() const {
+    return _code == SQLITE_FULL || (_code == SQLITE_IOERR && _systemError == ENOSPC);
+  }
 
  private:
   int _code;
+  int _systemError;
 };
 
 class Statement {
@@ -133,6 +141,13 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
   try {
     _file = std::make_unique<PreferenceFile>(file, _values);
   } catch (const DatabaseError& error) {
+    // The file is sound, and setting it aside would lose the saved game.
+    if (error.isDiskFull()) {
+      throw std::runtime_error(
+          fmt::format("Cannot open {} because the disk is full: free some space on it, then start "
+                      "the game again.",
+                      file.string()));
+    }
     if (!error.isDamage()) {
       throw std::runtime_error(
           fmt::format("Cannot open {} ({}). Move it out of the way, or name another folder with "

@@ -1,6 +1,8 @@
 #include "engine/io/preference_store.h"
 
+#include <cerrno>
 #include <fstream>
+#include <map>
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -23,6 +25,69 @@ class PreferenceStoreTest : public testing::Test {
   TemporaryFolder folder;
   std::filesystem::path file = folder.path() / "preferences.db";
   LogCapture log;
+};
+
+// While full, every file that SQLite opens during its life acts as on a disk without room:
+// writing fails, and so does making room for the shared memory beside a database.
+class Disk {
+ public:
+  Disk() {
+    _real = sqlite3_vfs_find(nullptr);
+    _vfs = *_real;
+    _vfs.zName = "fillable";
+    _vfs.xOpen = Open;
+    sqlite3_vfs_register(&_vfs, 1);
+  }
+  ~Disk() {
+    sqlite3_vfs_unregister(&_vfs);
+    _full = false;
+  }
+  Disk(const Disk&) = delete;
+  Disk& operator=(const Disk&) = delete;
+
+  void full(bool value) { _full = value; }
+
+ private:
+  // A kind of file's own methods, and ours in their place.
+  struct Methods {
+    sqlite3_io_methods ours;
+    const sqlite3_io_methods* real;
+  };
+  static const sqlite3_io_methods& RealOf(sqlite3_file* file) {
+    return *reinterpret_cast<const Methods*>(file->pMethods)->real;
+  }
+
+  static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out) {
+    const int result = _real->xOpen(_real, name, file, flags, out);
+    if (result != SQLITE_OK || !file->pMethods) return result;
+    const auto [entry, isNew] = _methods.try_emplace(file->pMethods);
+    Methods& methods = entry->second;
+    if (isNew) {
+      methods = {*file->pMethods, file->pMethods};
+      methods.ours.xWrite = Write;
+      if (methods.ours.xShmMap) methods.ours.xShmMap = ShmMap;
+    }
+    file->pMethods = &methods.ours;
+    return result;
+  }
+
+  static int Write(sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) {
+    if (!_full) return RealOf(file).xWrite(file, data, size, offset);
+    errno = ENOSPC;
+    return SQLITE_FULL;
+  }
+
+  static int ShmMap(sqlite3_file* file, int page, int size, int extend, void volatile** memory) {
+    const int mapped = RealOf(file).xShmMap(file, page, size, extend && !_full, memory);
+    if (mapped != SQLITE_OK || *memory || !extend) return mapped;
+    errno = ENOSPC;
+    return SQLITE_IOERR_SHMSIZE;
+  }
+
+  static inline sqlite3_vfs* _real = nullptr;
+  static inline std::map<const sqlite3_io_methods*, Methods> _methods;
+  static inline bool _full = false;
+  sqlite3_vfs _vfs{};
 };
 
 TEST_F(PreferenceStoreTest, ChangesReachTheFileOnSave) {
@@ -81,6 +146,36 @@ TEST_F(PreferenceStoreTest, AStoreThatCannotBeOpenedIsLeftAloneWithWordOfWhatToD
   EXPECT_THAT([&] { PreferenceStore{file}; },
               testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("--data-dir")));
   EXPECT_TRUE(is_directory(file));
+}
+
+// The saved game is sound, and moving it away would lose it.
+TEST_F(PreferenceStoreTest, OnAFullDiskTheSavedValuesStayAndTheStoreSaysWhatToDo) {
+  Disk disk;
+  const auto stored = [&] { return PreferenceStore(file).GetInt("level"); };
+  {
+    PreferenceStore store(file);
+    store.SetInt("level", 7);
+    store.Save();
+    disk.full(true);
+    store.SetInt("level", 8);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(log.Contains("disk is full"));
+    EXPECT_EQ(stored(), 7);
+    disk.full(false);
+  }
+  EXPECT_EQ(stored(), 8);
+
+  disk.full(true);
+  for (const auto& path : {file, folder.path() / "new.db"}) {
+    EXPECT_THAT([&] { PreferenceStore{path}; },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(testing::HasSubstr("the disk is full: free some space"),
+                                   testing::Not(testing::HasSubstr("out of the way")))))
+        << path;
+  }
+  disk.full(false);
+  EXPECT_EQ(stored(), 8);
+  EXPECT_FALSE(exists(folder.path() / "preferences.db.damaged-1"));
 }
 
 }  // namespace
