@@ -100,6 +100,8 @@ TEST(Generators, RefuseImpossibleDeals) {
                                                    {{{3}, {1}}, "tableauSlots=3 > totalCards=2"}};
   for (const auto& [name, generate] : kGenerators) {
     for (const auto& [request, message] : cases) {
+      // Sampled has short messages of its own, but the same check of the card count.
+      if (name == "Sampled" && !message.starts_with("tableauSlots")) continue;
       EXPECT_THAT([&] { generate(request); }, ThrowsMessage<ArgumentError>(HasSubstr(message)))
           << name;
     }
@@ -182,6 +184,26 @@ TEST(LayoutGenerator, StartsWithTheLargestCategoriesAndDescribesEachCard) {
   EXPECT_EQ(layout.Placements[1].ToString(), "Cat[1] -> T(2,0) S(-1) F(1)");
   const auto index = std::ranges::find(layout.Stock, 2) - layout.Stock.begin();
   EXPECT_EQ(layout.Placements[2].ToString(), fmt::format("W[1:0] -> T(-1,-1) S({}) F(1)", index));
+}
+
+TEST(LayoutGenerator, RefusesBadArgumentsWithShortMessagesInItsOwnOrder) {
+  const std::pair<Request, std::string> cases[] = {
+      {{{}, {}}, "tableauHeights is empty"},
+      {{{}, {1}}, "tableauHeights is empty"},
+      {{{1}, {}}, "categoryWordCounts is empty"},
+      {{{1, -1}, {1}}, "negative height"},
+      {{{-1}, {-1}}, "negative height"},
+      {{{1}, {1, -1}}, "negative word count"},
+      {{{9}, {-1}}, "negative word count"},  // though the cards are also too few
+      {{{3}, {1}},
+       "Not enough cards: tableauSlots=3 > totalCards=2. "
+       "Reduce tableau heights or increase categoryWordCounts."}};
+  for (const auto& [request, message] : cases) {
+    EXPECT_THAT([&] { Sampled(request); },
+                Throws<ArgumentError>(AllOf(Property(&ArgumentError::what, StrEq(message)),
+                                            Property(&ArgumentError::parameter, IsEmpty()))))
+        << message;
+  }
 }
 
 TEST(LayoutGenerator, KeepsTheCardsOfACategoryApart) {

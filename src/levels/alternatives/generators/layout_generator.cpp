@@ -23,6 +23,18 @@ struct Streak {
   int length = 0;
 };
 
+// Short messages of its own, checked before the grid adds its check of the card count.
+void ValidateArguments(std::span<const int> tableauHeights,
+                       std::span<const int> categoryWordCounts) {
+  const auto isNegative = [](int number) { return number < 0; };
+  if (tableauHeights.empty()) throw ArgumentError("tableauHeights is empty");
+  if (categoryWordCounts.empty()) throw ArgumentError("categoryWordCounts is empty");
+  if (std::ranges::any_of(tableauHeights, isNegative)) throw ArgumentError("negative height");
+  if (std::ranges::any_of(categoryWordCounts, isNegative)) {
+    throw ArgumentError("negative word count");
+  }
+}
+
 // Returns the cards that are left.
 Pile PlaceCategoryCards(DealGrid& grid, std::span<const int> wordCounts, engine::Random& rng) {
   std::vector<int> largestFirst = Indexes(grid.categoryCount());
@@ -86,6 +98,7 @@ std::string CardPlacement::ToString() const {
 
 LayoutResult Generate(std::span<const int> tableauHeights, std::span<const int> categoryWordCounts,
                       std::optional<int> seed) {
+  ValidateArguments(tableauHeights, categoryWordCounts);
   DealGrid grid(tableauHeights, categoryWordCounts);
   engine::Random rng = CreateRng(seed);
   Pile remaining = PlaceCategoryCards(grid, categoryWordCounts, rng);

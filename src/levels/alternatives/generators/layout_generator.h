@@ -33,6 +33,8 @@ struct LayoutResult {
   std::vector<CardPlacement> Placements;
 };
 
+// Throws `ArgumentError` when a list is empty or holds a negative number, and when the cards are
+// too few for the slots.
 LayoutResult Generate(std::span<const int> tableauHeights, std::span<const int> categoryWordCounts,
                       std::optional<int> seed = {});
 
