@@ -54,18 +54,36 @@ TEST(SavedCardGenerator, NamesCardsByIndexOrThroughTheProviders) {
                                                     .tableauIndex = 0}));
 }
 
-TEST(SavedCardMixer, MixesLikeTheGamesMixerAndKeepsTheRestOfEachRecord) {
-  CardsLayout input = Deal();
-  input.cards[0].imageId = "picture";
-  input.cards[0].uniqueId = 9;
+TEST(SavedCardMixer, MixesLikeTheGamesMixer) {
   const LayoutSmartMixer::Options options{.Attempts = 4, .GreedyStepLimit = 60, .Seed = 3};
-  const auto mix = LayoutSmartMixer2::MixToGreedySolvable(input, {options});
+  const auto mix = LayoutSmartMixer2::MixToGreedySolvable(Deal(), {options});
   const auto plain = LayoutSmartMixer::MixToGreedySolvable(PlainDeal(), kCounts, options);
   ExpectSamePiles(mix.layout, plain.layout);
   EXPECT_EQ(mix.greedySolved, plain.greedySolved);
   EXPECT_EQ(mix.greedySteps, TrySolveGreedy(mix.layout, 60).steps);
-  EXPECT_EQ(mix.layout.cards[0].imageId, "picture");
-  EXPECT_EQ(mix.layout.cards[0].uniqueId, 9);
+}
+
+// Of each card a remix keeps the word, category, face and place, and nothing else.
+TEST(SavedCardMixer, StartsTheRestOfEachRecordAfresh) {
+  CardsLayout played = Deal();
+  for (CardSavedata& card : played.cards) {
+    card.uniqueId = 9;
+    card.imageId = "picture";
+    card.isInPlay = false;
+    card.isJoker = true;
+    card.lastTableauIndex = 2;
+    card.isInvisible = card.isPopulate = card.isCovered = true;
+    card.cardIndexInCategory = 4;
+  }
+  EXPECT_EQ(LayoutSmartMixer2::DeepClone(Deal()), Deal());
+  EXPECT_EQ(LayoutSmartMixer2::DeepClone(played), Deal());
+
+  const LayoutSmartMixer2::Options options{{.Attempts = 4, .GreedyStepLimit = 60, .Seed = 3}};
+  EXPECT_EQ(LayoutSmartMixer2::MixToGreedySolvable(played, options).layout,
+            LayoutSmartMixer2::MixToGreedySolvable(Deal(), options).layout);
+  engine::Random rng(3), sameRng(3);
+  EXPECT_EQ(LayoutSmartMixer2::MixOnce(played, kHeights, rng, options),
+            LayoutSmartMixer2::MixOnce(Deal(), kHeights, sameRng, options));
 }
 
 TEST(SavedCardMixer, ForcedColumnsBringNoFoundations) {

@@ -73,6 +73,23 @@ std::vector<int> InferTableauHeights(const CardsLayout& input, std::optional<int
   return heights;
 }
 
+CardsLayout DeepClone(const CardsLayout& input) {
+  CardsLayout clone;
+  clone.cards.reserve(input.cards.size());
+  for (const CardSavedata& card : input.cards) {
+    clone.cards.push_back({.wordId = card.wordId,
+                           .categoryId = card.categoryId,
+                           .index = card.index,
+                           .isBackSide = card.isBackSide,
+                           .isInWaste = card.isInWaste,
+                           .isInStock = card.isInStock,
+                           .isCategory = card.isCategory,
+                           .foundationIndex = card.foundationIndex,
+                           .tableauIndex = card.tableauIndex});
+  }
+  return clone;
+}
+
 void ValidateAllCardsUsed(const CardsLayout& layout, int tableauCols) {
   for (int id = 0; id < std::ssize(layout.cards); ++id) {
     const CardSavedata& card = layout.cards[id];

@@ -41,7 +41,9 @@ CardsLayout MixOnce(const CardsLayout& input, std::span<const int> tableauHeight
 // one.
 std::vector<int> InferTableauHeights(const CardsLayout& input, std::optional<int> forcedCols = {});
 
-inline CardsLayout DeepClone(const CardsLayout& input) { return input; }
+// A copy that keeps of each card its word, category, face and place; the rest of each record is
+// new, so that a remix carries no picture, id or number within the category.
+CardsLayout DeepClone(const CardsLayout& input);
 
 // Throws `LayoutError` unless each card lies in exactly one place that exists.
 void ValidateAllCardsUsed(const CardsLayout& layout, int tableauCols);
