@@ -87,12 +87,23 @@ TEST(SavedCardMixer, StartsTheRestOfEachRecordAfresh) {
 }
 
 TEST(SavedCardMixer, ForcedColumnsBringNoFoundations) {
-  for (int seed = 0; seed < 8; ++seed) {
-    const auto mix = LayoutSmartMixer2::MixToGreedySolvable(
-        Deal(), {{.Attempts = 1, .GreedyStepLimit = 60, .Seed = seed}, 7});
-    const auto playout = TrySolveGreedy(mix.layout, 60);
-    EXPECT_EQ(std::pair(mix.greedySolved, mix.greedySteps),
-              std::pair(playout.solved, playout.steps));
+  for (const int columns : {7, 0, -2}) {
+    for (int seed = 0; seed < 8; ++seed) {
+      const auto mix = LayoutSmartMixer2::MixToGreedySolvable(
+          Deal(), {{.Attempts = 1, .GreedyStepLimit = 60, .Seed = seed}, columns});
+      const auto playout = TrySolveGreedy(mix.layout, 60);
+      EXPECT_EQ(std::pair(mix.greedySolved, mix.greedySteps),
+                std::pair(playout.solved, playout.steps));
+    }
+  }
+}
+
+TEST(SavedCardMixer, DealsEverythingToTheStockWhenNoColumnsAreForced) {
+  for (const int columns : {0, -2}) {
+    const auto mix = LayoutSmartMixer2::MixToGreedySolvable(Deal(), {{.Seed = 1}, columns});
+    EXPECT_THAT(ExtractStockCardIds(mix.layout),
+                UnorderedElementsAreArray(Indexes(static_cast<int>(Deal().cards.size()))))
+        << columns;
   }
 }
 
@@ -101,9 +112,14 @@ TEST(SavedCardMixer, InfersHeightsFromTheHighestPositions) {
   EXPECT_THAT(InferTableauHeights(layout), ElementsAre(0, 5));
   EXPECT_THAT(InferTableauHeights(layout, 1), ElementsAre(0, 5));
   EXPECT_THAT(InferTableauHeights(layout, 3), ElementsAre(0, 5, 0));
-  EXPECT_THAT(InferTableauHeights(layout, -1), ElementsAre(0, 5));
+  EXPECT_THAT(InferTableauHeights(layout, 0), IsEmpty());
+  EXPECT_THAT(InferTableauHeights(layout, -1), IsEmpty());
   EXPECT_THAT(InferTableauHeights({}, -1), IsEmpty());
   EXPECT_THAT(InferTableauHeights({}), ElementsAre(0));
+
+  const CardsLayout fiveColumns = LayoutGeneratorRandom2::Generate(
+      std::vector{2, 3, 1, 4, 2}, std::vector{4, 4, 4}, {.Seed = 1});
+  EXPECT_THAT(InferTableauHeights(fiveColumns, 7), ElementsAre(2, 3, 1, 4, 2, 0, 0));
 }
 
 TEST(SavedCardMixer, BringsWasteCardsBackIntoPlay) {

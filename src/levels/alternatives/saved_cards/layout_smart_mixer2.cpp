@@ -64,7 +64,8 @@ CardsLayout MixOnce(const CardsLayout& input, std::span<const int> tableauHeight
 }
 
 std::vector<int> InferTableauHeights(const CardsLayout& input, std::optional<int> forcedCols) {
-  std::vector<int> heights(std::max(0, forcedCols.value_or(1)));
+  if (forcedCols && *forcedCols <= 0) return {};
+  std::vector<int> heights(forcedCols.value_or(1));
   for (const CardSavedata& card : input.cards) {
     if (card.tableauIndex < 0) continue;
     if (card.tableauIndex >= std::ssize(heights)) heights.resize(card.tableauIndex + 1);

@@ -37,8 +37,9 @@ Mix MixToGreedySolvable(const CardsLayout& input, const Options& opt = {});
 CardsLayout MixOnce(const CardsLayout& input, std::span<const int> tableauHeights,
                     engine::Random& rng, const Options& opt);
 
-// A gap in a column counts towards its height. There are at least `forcedCols` columns, or else
-// one.
+// A gap in a column counts towards its height. A positive `forcedCols` is the least number of
+// columns, and with 0 or less there are none, so a remix deals every card to the stock. Without
+// it there are as many columns as the cards use, and at least one.
 std::vector<int> InferTableauHeights(const CardsLayout& input, std::optional<int> forcedCols = {});
 
 // A copy that keeps of each card its word, category, face and place; the rest of each record is
