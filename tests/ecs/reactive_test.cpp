@@ -11,6 +11,8 @@ class Recorder : public engine::Tracked {
  public:
   void G() { calls += 'g'; }
   void H() { calls += 'h'; }
+  void GotG(int, const std::string&) { G(); }
+  void GotH(int, const std::string&) { H(); }
   std::string Take() { return std::exchange(calls, {}); }
 
   std::string calls;
@@ -45,9 +47,9 @@ TEST(Subscriptions, AnActionMayChangeTheCollectionBeingWalked) {
 TEST(Stream, StoppingRemovesTheLastEqualHandlerAndStartingAppends) {
   Recorder recorder;
   Stream<int, std::string> stream;
-  const Subscription first = stream.Subscribe({recorder, &Recorder::H});
-  const Subscription g = stream.Subscribe({recorder, &Recorder::G});
-  stream.Subscribe({recorder, &Recorder::H});
+  const Subscription first = stream.Subscribe({recorder, &Recorder::GotH});
+  const Subscription g = stream.Subscribe({recorder, &Recorder::GotG});
+  stream.Subscribe({recorder, &Recorder::GotH});
   first.Stop();
   stream.Send(1, "");
   EXPECT_EQ(recorder.Take(), "hg");
@@ -57,6 +59,25 @@ TEST(Stream, StoppingRemovesTheLastEqualHandlerAndStartingAppends) {
   g.Start();
   stream.Send(1, "!");
   EXPECT_EQ(recorder.Take(), "h!g");
+}
+
+TEST(Stream, EachSubscriptionOfAnActionWithoutArgumentsDetachesItsOwn) {
+  Recorder recorder;
+  Stream<int, std::string> stream;
+  const Subscription first = stream.Subscribe({recorder, &Recorder::H});
+  stream.Subscribe({recorder, &Recorder::G});
+  const Subscription second = stream.Subscribe({recorder, &Recorder::H});
+  first.Stop();
+  stream.Send(1, "");
+  EXPECT_EQ(recorder.Take(), "gh");
+
+  first.Start();
+  second.Stop();
+  stream.Send(1, "");
+  EXPECT_EQ(recorder.Take(), "gh");
+  second.Start();
+  stream.Send(1, "");
+  EXPECT_EQ(recorder.Take(), "ghh");
 }
 
 TEST(Stream, ASendKeepsItsHandlersEvenIfOneDestroysTheStream) {

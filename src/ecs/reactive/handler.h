@@ -27,6 +27,7 @@ class Handler {
   requires(!std::is_member_function_pointer_v<Function>)
       Handler(engine::Lifetime owner, Function function)
       : _owner(owner),
+        _dropsArguments(!std::is_invocable_v<Function&, Args...>),
         _call(std::make_shared<const Call>(
             [function = std::move(function)]([[maybe_unused]] Args... args) mutable {
               if constexpr (std::is_invocable_v<Function&, Args...>) {
@@ -47,6 +48,7 @@ class Handler {
         }) {
     static_assert(sizeof method <= sizeof(MethodBytes));
     std::memcpy(_method.data(), &method, sizeof method);
+    _dropsArguments = !std::is_invocable_v<Method, Owner&, Args...>;
   }
 
   // One handler without arguments can serve several signals.
@@ -55,6 +57,8 @@ class Handler {
       : Handler(plain.owner(), [plain] { plain(); }) {}
 
   engine::Lifetime owner() const { return _owner; }
+  // Whether the function leaves out the arguments.
+  bool dropsArguments() const { return _dropsArguments; }
 
   void operator()(Args... args) const {
     if (_owner.isAlive()) (*_call)(args...);
@@ -70,6 +74,7 @@ class Handler {
   using MethodBytes = std::array<char, 2 * sizeof(void*)>;
 
   engine::Lifetime _owner;
+  bool _dropsArguments;
   std::shared_ptr<const Call> _call;
   MethodBytes _method{};  // All zero for a closure.
 };

@@ -17,7 +17,12 @@ class Stream {
 
   void Send(const Payload&... data) const { _event->Call(data...); }
 
+  // Stopping detaches the last equal handler. An action that leaves out the payload is attached
+  // through an adapter of its own instead, so its subscription detaches exactly what it attached.
   Subscription Subscribe(Handler<const Payload&...> action) {
+    if (action.dropsArguments()) {
+      action = {action.owner(), [action](const Payload&... data) { action(data...); }};
+    }
     return SubscribeTo(_event, std::move(action));
   }
 
