@@ -6,7 +6,7 @@ namespace ECS {
 
 ComponentIdList ComponentIdList::Sorted() const {
   ComponentIdList sorted = *this;
-  const std::span ids(sorted._ids.data(), _size);
+  const std::span ids = sorted.Ids();
   for (auto next = ids.begin(); next != ids.end(); ++next) {
     std::rotate(std::upper_bound(ids.begin(), next, *next), next, next + 1);
   }

@@ -3,7 +3,7 @@
 //   Query::Card
 //   Query::AllOf(Query::Card, Query::InPlay).NoneOf(Query::JokerCard)
 //
-// A query is a small value that is built without allocating.
+// A query is a value; one that names up to fifteen ids in each list is built without allocating.
 #pragma once
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 #include "ecs/entity.h"
 
@@ -25,6 +26,8 @@ struct QueryChangeTypePair;
 // Replacing a component counts as both a removal and a set.
 enum class ChangeType { Set, Removed, SetOrRemoved };
 
+// The few ids of a common query are held in place, so that building one allocates nothing; a
+// longer list moves to the heap.
 class ComponentIdList {
  public:
   constexpr ComponentIdList() = default;
@@ -32,23 +35,33 @@ class ComponentIdList {
     for (const int id : ids) Append(id);
   }
 
-  constexpr const std::int16_t* begin() const { return _ids.data(); }
-  constexpr const std::int16_t* end() const { return _ids.data() + _size; }
+  constexpr const std::int16_t* begin() const { return isLong() ? _long.data() : _ids.data(); }
+  constexpr const std::int16_t* end() const { return begin() + _size; }
   constexpr std::size_t size() const { return _size; }
   constexpr bool empty() const { return _size == 0; }
 
   ComponentIdList Sorted() const;
   ComponentIdList operator+(const ComponentIdList& more) const;
-  bool operator==(const ComponentIdList&) const = default;
+  bool operator==(const ComponentIdList& other) const { return std::ranges::equal(*this, other); }
 
  private:
-  constexpr void Append(int id) {
-    if (_size == _ids.size()) throw std::length_error("A query names too many components");
-    _ids[_size++] = static_cast<std::int16_t>(id);
-  }
+  static constexpr std::size_t kHeldInPlace = 15;
 
-  std::array<std::int16_t, 15> _ids{};
-  std::uint16_t _size = 0;
+  constexpr bool isLong() const { return _size > kHeldInPlace; }
+  constexpr void Append(int id) {
+    if (_size < kHeldInPlace) {
+      _ids[_size] = static_cast<std::int16_t>(id);
+    } else {
+      if (_size == kHeldInPlace) _long.assign(_ids.begin(), _ids.end());
+      _long.push_back(static_cast<std::int16_t>(id));
+    }
+    ++_size;
+  }
+  std::span<std::int16_t> Ids() { return {isLong() ? _long.data() : _ids.data(), _size}; }
+
+  std::array<std::int16_t, kHeldInPlace> _ids{};
+  std::size_t _size = 0;
+  std::vector<std::int16_t> _long;  // Every id, once they are too many for `_ids`.
 };
 
 template <class T>

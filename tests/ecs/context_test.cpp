@@ -107,6 +107,36 @@ TEST_F(ContextTest, QueriesCompareByValue) {
   EXPECT_THROW(Query::Card.NoneOf(Query::AnyOf(Query::Drag)), std::invalid_argument);
 }
 
+// More ids than a query holds in place.
+TEST_F(ContextTest, AQueryMayNameAnyNumberOfIds) {
+  const auto ids = [](int first, int last, int step = 1) {
+    ComponentIdList list;
+    for (int id = first; id != last + step; id += step) list = list + ComponentIdList{id};
+    return list;
+  };
+  const auto hold = [](Entity& entity, const ComponentIdList& list) {
+    for (const int id : list) entity.SetComponent(id, entity.CreateComponent(id));
+  };
+  const QueryExtensions twenty = Query::AllOf(ids(1, 20));
+  EXPECT_EQ(twenty, Query::AllOf(ids(20, 11, -1)).AllOf(ids(10, 1, -1)));
+  EXPECT_EQ(twenty.GetHashCode(), -608822565);
+  EXPECT_NE(twenty, Query::AllOf(ids(1, 19) + ids(21, 21)));
+  EXPECT_EQ(&context.Select(twenty), &context.Select(ids(20, 1, -1)));
+  const QueryExtensions mixed = twenty.AnyOf(ids(21, 37)).NoneOf(ids(40, 44));
+  EXPECT_EQ(mixed.GetHashCode(), -1099404009);
+  EXPECT_EQ(mixed, Query(ids(1, 20), ids(37, 21, -1), ids(44, 40, -1)));
+
+  hold(a, ids(1, 20) + ids(37, 37));
+  hold(b, ids(1, 20));
+  hold(c, ids(1, 19) + ids(21, 21));
+  const Selection& selection = context.Select(mixed);
+  EXPECT_EQ(context.Select(twenty).GetEntities(), (Entities{&a, &b}));
+  EXPECT_EQ(selection.GetEntities(), (Entities{&a}));
+  hold(c, ids(20, 20));
+  hold(a, ids(44, 44));
+  EXPECT_EQ(selection.GetEntities(), (Entities{&c}));
+}
+
 TEST_F(ContextTest, ChangeBuffersCollectEachEntityOnceAndCountAReplaceAsBoth) {
   a.SetIndex(0);
   b.SetIndex(0);
