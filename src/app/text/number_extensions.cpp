@@ -48,9 +48,8 @@ std::string FormatIntLike(double value) {
 }
 
 std::string FormatNumber(double value) {
+  if (value < 1) return "0";
   if (!std::isfinite(value)) return NonFiniteText(value);
-  if (std::abs(value) < 1) return "0";
-  if (value < 0) return "-" + FormatNumber(-value);
 
   // From the decimal digits, because logarithms and quotients fall just short of round numbers.
   std::string digits = fmt::format("{:.14e}", value);

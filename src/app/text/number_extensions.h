@@ -13,7 +13,7 @@ std::string FormatIntLike(double value);
 inline std::string ToGameString(double value) { return FormatIntLike(value); }
 
 // At most three digits and a unit: "1.23K", "45.6M", then "B", "T", "aa", "ab" and so on. Whatever
-// is nearer to 0 than 1 reads "0".
+// is below 1, negative numbers and -Infinity included, reads "0".
 std::string FormatNumber(double value);
 
 // Puts `divider` between groups of three, counted from the right. A leading minus is not counted.

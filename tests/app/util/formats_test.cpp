@@ -37,11 +37,14 @@ TEST(NumberFormats, AmountsAreRoundedAwayFromZeroAndGrouped) {
 
 TEST(NumberFormats, ShortFormsCarryAUnit) {
   ExpectTexts<double>(NumberExtensions::FormatNumber, {{0.9, "0"},
+                                                       {-0.5, "0"},
+                                                       {-5000, "0"},
+                                                       {-kInfinity, "0"},
                                                        {1000, "1K"},
                                                        {1150, "1.15K"},
                                                        {1999, "1.99K"},
                                                        {45'640'000, "45.6M"},
-                                                       {-250e9, "-250B"},
+                                                       {250e9, "250B"},
                                                        {1e15, "1aa"},
                                                        {1e93, "1ba"},
                                                        {999'400, "999K"},
