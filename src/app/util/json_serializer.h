@@ -14,20 +14,25 @@ namespace JsonSerializer {
 
 void LogError(const engine::JsonError& error);
 
-template <class T>
-std::string Serialize(const T& value) {
-  return engine::ToJsonText(value);
-}
-
-// Logs an `engine::JsonError` and passes it on.
-template <class T>
-T Deserialize(std::string_view json) {
+// Runs a reading or a writing; an `engine::JsonError` is logged and passed on.
+template <class Operation>
+auto LoggingErrors(Operation operation) {
   try {
-    return engine::FromJsonText<T>(json);
+    return operation();
   } catch (const engine::JsonError& error) {
     LogError(error);
     throw;
   }
+}
+
+template <class T>
+std::string Serialize(const T& value) {
+  return LoggingErrors([&] { return engine::ToJsonText(value); });
+}
+
+template <class T>
+T Deserialize(std::string_view json) {
+  return LoggingErrors([&] { return engine::FromJsonText<T>(json); });
 }
 
 // A type as a value, for reading a text whose type is known only while the game runs.

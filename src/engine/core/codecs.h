@@ -120,7 +120,8 @@ struct Codec<std::vector<T>> {
   }
   static void Write(JsonWriter& json, const std::vector<T>& list) {
     json.BeginArray();
-    for (const T& element : list) WriteValue(json, element);
+    for (std::size_t i = 0; i < list.size(); ++i)
+      json.Element(i, [&] { WriteValue(json, list[i]); });
     json.EndArray();
   }
   static void Remap(std::vector<T>& list, const CopyMap& copies) {
@@ -138,10 +139,7 @@ struct Codec<std::map<std::string, T, Less>> {
   }
   static void Write(JsonWriter& json, const std::map<std::string, T, Less>& map) {
     json.BeginObject();
-    for (const auto& [key, value] : map) {
-      json.Key(key);
-      WriteValue(json, value);
-    }
+    for (const auto& entry : map) json.Member(entry.first, [&] { WriteValue(json, entry.second); });
     json.EndObject();
   }
 };

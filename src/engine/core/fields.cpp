@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void ThrowNotWritable() { throw std::logic_error("A field of this type cannot be written"); }
+void ThrowNotWritable() { throw JsonError("", "a value of this type cannot be written"); }
 
 void FieldList::Add(std::string_view name, void* address, const Operations& operations) {
   _fields.push_back({name, address, &operations});
@@ -26,8 +26,7 @@ void FieldList::Read(const JsonReader& object) const {
 void FieldList::Write(JsonWriter& writer) const {
   writer.BeginObject();
   for (const Field& field : _fields) {
-    writer.Key(field.name);
-    field.operations->write(writer, field.address);
+    writer.Member(field.name, [&] { field.operations->write(writer, field.address); });
   }
   writer.EndObject();
 }

@@ -30,6 +30,7 @@ using CopyMap = std::unordered_map<std::uint32_t, Tracked*>;
 template <class T>
 struct Codec;
 
+// Throws the `JsonError` of a value whose type has no `Write`.
 [[noreturn]] void ThrowNotWritable();
 
 template <class T>

@@ -38,10 +38,27 @@ std::string NumberText(Float value) {
   return text;
 }
 
+// The path of a value that lies at `path` within the value at `step`, written as the reader writes
+// it: "cards" and "[3].index" give "cards[3].index".
+std::string Below(std::string step, const std::string& path) {
+  if (!path.empty() && !path.starts_with('[')) step += '.';
+  return step + path;
+}
+
 }  // namespace
 
 JsonError::JsonError(std::string path, const std::string& problem)
-    : std::runtime_error(path.empty() ? problem : path + ": " + problem), _path(std::move(path)) {}
+    : std::runtime_error(path.empty() ? problem : path + ": " + problem),
+      _path(std::move(path)),
+      _problem(problem) {}
+
+JsonError JsonError::Within(std::string_view key) const {
+  return {Below(std::string(key), _path), _problem};
+}
+
+JsonError JsonError::Within(std::size_t index) const {
+  return {Below(fmt::format("[{}]", index), _path), _problem};
+}
 
 std::shared_ptr<Json> ParseJson(std::string_view text) {
   if (IsNestedTooDeeply(text)) throw JsonError("", "the JSON is nested too deeply");

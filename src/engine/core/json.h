@@ -25,8 +25,14 @@ class JsonError : public std::runtime_error {
   // Where in the document, as in "data.cards[3].index"; empty for the root.
   const std::string& path() const { return _path; }
 
+  // The same error seen from the object or list around the value, which holds it under `key` or
+  // at `index`.
+  JsonError Within(std::string_view key) const;
+  JsonError Within(std::size_t index) const;
+
  private:
   std::string _path;
+  std::string _problem;
 };
 
 // Throws `JsonError` for text that is malformed or nested too deeply.
@@ -97,6 +103,26 @@ class JsonWriter {
   void BeginObject() { Open('{'); }
   void Key(std::string_view key);
   void EndObject() { Close('}'); }
+
+  // Writes one member, or one element of a list, through `write`, so that a `JsonError` raised
+  // on the way names its place.
+  template <class Write>
+  void Member(std::string_view key, Write write) {
+    Key(key);
+    try {
+      write();
+    } catch (const JsonError& error) {
+      throw error.Within(key);
+    }
+  }
+  template <class Write>
+  void Element(std::size_t index, Write write) {
+    try {
+      write();
+    } catch (const JsonError& error) {
+      throw error.Within(index);
+    }
+  }
 
   std::string Take() { return std::move(_text); }
 

@@ -19,6 +19,31 @@ TEST(JsonSerializer, LogsWhereReadingFailedAndFails) {
                                                  testing::StartsWith("[Json] Error: ")));
 }
 
+// Colours are read from authored files only; nothing writes one.
+struct Palette {
+  std::string name;
+  std::map<std::string, std::vector<std::optional<engine::Color>>> shades;
+
+  void Fields(engine::FieldList& field) {
+    field("name", name);
+    field("shades", shades);
+  }
+};
+
+TEST(JsonSerializer, LogsWhereWritingFailedAndFails) {
+  const engine::LogCapture log;
+  Palette palette{.name = "sea",
+                  .shades = {{"deep", {}}, {"light", {std::nullopt, engine::Color()}}}};
+  EXPECT_THROW(JsonSerializer::Serialize(palette), engine::JsonError);
+  EXPECT_THAT(log.errors(),
+              testing::ElementsAre("[Json] Path: shades.light[1]",
+                                   "[Json] Error: shades.light[1]: a value of this type cannot be "
+                                   "written"));
+  palette.shades["light"] = {std::nullopt};
+  EXPECT_EQ(JsonSerializer::Serialize(palette),
+            R"({"name":"sea","shades":{"deep":[],"light":[null]}})");
+}
+
 TEST(JsonSerializer, ReadsATypeChosenWhileRunning) {
   using JsonSerializer::Type;
   const auto read = [](Type type) {
