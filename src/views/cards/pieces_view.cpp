@@ -30,9 +30,9 @@ Asset<Texture> LoadMask(int pieces, unsigned variant) {
 
 // A category's picture and the mask that cuts it.
 struct Puzzle {
-  Puzzle(std::string_view categoryId, int pieces) {
+  // An id that is no number still names its picture, but gives no mask variant.
+  Puzzle(std::string_view categoryId, int pieces) : picture(LoadPicture(categoryId)) {
     if (const std::optional<unsigned> number = ParseNumber(categoryId)) {
-      picture = LoadPicture(categoryId);
       mask = LoadMask(pieces, *number % kMaskVariants);
     }
     if (!picture) picture = LoadPicture("0");

@@ -251,18 +251,25 @@ TEST_F(CardViewTest, AHintShowsTheWholePictureAsACategoryCardDoes) {
 }
 
 TEST_F(CardViewTest, TheCategoryIdChoosesPictureAndMask) {
+  resources.Override("images/Levels/Images/Fox.png",
+                     resources.ReadFile("images/Levels/Images/19.png"));
   Lay({.stock = "A", .columns = "a1 | a2 | a3"});
-  const std::array<const char*, 3> cases[] = {
-      {"47", "47", "017"}, {"999", "0", "009"}, {"Transport", "0", "000"}, {"4x", "0", "000"}};
+  const std::array<const char*, 3> cases[] = {{"47", "47", "017"},
+                                              {"999", "0", "009"},
+                                              {"Fox", "Fox", "000"},
+                                              {"Transport", "0", "000"},
+                                              {"4x", "0", "000"}};
   for (const auto& [id, picture, variant] : cases) {
     for (const char* card : {"a1", "a2", "a3"}) Card(card).SetCategory(id);
     context().isUndoRequested(true);
     Step();
     const PropertyBlock& shading = Shading("a1", "Regular/Pieces");
     EXPECT_EQ(shading.GetTexture("_MainTex"),
-              resources.Load<Texture>(fmt::format("Levels/Images/{}", picture)));
+              resources.Load<Texture>(fmt::format("Levels/Images/{}", picture)))
+        << id;
     EXPECT_EQ(shading.GetTexture("_RegionTex"),
-              resources.Load<Texture>(fmt::format("Regions/region_N3_v{}", variant)));
+              resources.Load<Texture>(fmt::format("Regions/region_N3_v{}", variant)))
+        << id;
   }
 }
 
