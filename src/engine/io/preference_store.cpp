@@ -199,7 +199,8 @@ bool PreferenceStore::Save() {
   try {
     if (_file && !_unsavedKeys.empty()) _file->Write(_unsavedKeys, _values);
   } catch (const DatabaseError& error) {
-    Log::Error("[Preferences] Could not save: {}", error.what());
+    Log::Error("[Preferences] Could not save: {}",
+               error.isDiskFull() ? "the disk is full" : error.what());
     return false;
   }
   _unsavedKeys.clear();

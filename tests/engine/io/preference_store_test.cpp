@@ -159,7 +159,7 @@ TEST_F(PreferenceStoreTest, OnAFullDiskTheSavedValuesStayAndTheStoreSaysWhatToDo
     disk.full(true);
     store.SetInt("level", 8);
     EXPECT_FALSE(store.Save());
-    EXPECT_TRUE(log.Contains("disk is full"));
+    EXPECT_TRUE(log.Contains("Could not save: the disk is full"));
     EXPECT_EQ(stored(), 7);
     disk.full(false);
   }
