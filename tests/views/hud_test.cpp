@@ -10,6 +10,7 @@
 #include "meta/tutorial/tutorial_snackbar_message.h"
 #include "play/moves/snackbar_message.h"
 #include "play/view_interfaces.h"
+#include "support/engine/drawn.h"
 #include "support/game/table.h"
 
 namespace tessera {
@@ -131,17 +132,31 @@ TEST_F(HudTest, AGreyBoosterStillAnswersAndEachAnswerRestartsTheSnackbar) {
 // The button sets its own colour on every press and release; the grey lies over it.
 TEST_F(HudTest, AGreyBoosterStaysGreyWhilePressedAndAfterwards) {
   Play();
-  const SceneObject& button = Shown("UndoBooster/Button");
-  const auto drawn = [&] { return button.Require<Image>().shadedColor(); };
-  const Color grey = drawn();
-  ASSERT_NE(grey, Shown("HintBooster/Button").Require<Image>().shadedColor());
+  const Shader* grey = resources.Load<Material>("Grey")->shader.get();
+  // What the background and the icon of a booster draw.
+  const auto drawn = [&](const std::string& booster) {
+    std::vector<std::set<VertexLook>> parts;
+    for (const char* part : {"/Button", "/Icon"}) {
+      parts.push_back(LooksOf(DrawnBy(Shown(booster + part).Require<Image>())));
+    }
+    return parts;
+  };
+  const auto looks = drawn("UndoBooster");
+  const auto usable = drawn("HintBooster");
+  for (std::size_t part = 0; part < looks.size(); ++part) {
+    ASSERT_EQ(looks[part].size(), 1) << part;
+    ASSERT_EQ(usable[part].size(), 1) << part;
+    EXPECT_EQ(looks[part].begin()->shader, grey) << part;
+    EXPECT_EQ(usable[part].begin()->shader, nullptr) << part;
+    EXPECT_NE(looks[part].begin()->color, usable[part].begin()->color) << part;
+  }
 
-  Press(CenterOf(button));
+  Press(CenterOf(Shown("UndoBooster/Button")));
   Step();
-  EXPECT_EQ(drawn(), grey);
+  EXPECT_EQ(drawn("UndoBooster"), looks);
   Release();
   Step();
-  EXPECT_EQ(drawn(), grey);
+  EXPECT_EQ(drawn("UndoBooster"), looks);
 }
 
 TEST_F(HudTest, TheCounterWarnsFromFiveMovesAndShowsInfinityBelowZero) {

@@ -3,6 +3,7 @@
 #include "app/view/entity_extensions.h"
 #include "app/view/host_button.h"
 #include "engine/render/particle_system.h"
+#include "support/engine/drawn.h"
 #include "support/game/game.h"
 #include "views/kit/currency_animation_view.h"
 #include "views/kit/ui_desaturator.h"
@@ -37,11 +38,14 @@ class KitTest : public GameFixture {
 
 TEST_F(KitTest, AButtonSinksWhilePressedAndGreysOutWhileDisabled) {
   SceneObject& widget = Show(R"("include": "Kit/Button",
-      "UiDesaturator": {"desaturateMaterial": "Grey"},
+      "UiDesaturator": {"desaturateMaterial": "Grey", "alsoTintColor": true, "tintColor": "#C4D2D2"},
       "NonInteractableDesature": {"uiDesaturator": ".", "Button": "."})");
-  const Image& image = widget.Require<Image>();
+  Image& image = widget.Require<Image>();
   const auto height = [&] { return widget.Find("Content")->localPosition().y; };
+  const auto drawn = [&] { return LooksOf(DrawnBy(image)); };
   Step();
+  const std::set<VertexLook> usable = drawn();
+  ASSERT_EQ(usable.size(), 1);
 
   Press(CenterOf(widget));
   EXPECT_EQ(image.sprite(), resources.Load<Sprite>("UI/Buttons/GreenPressed"));
@@ -50,22 +54,28 @@ TEST_F(KitTest, AButtonSinksWhilePressedAndGreysOutWhileDisabled) {
   widget.Require<HostButton>().interactable(false);
   EXPECT_EQ(image.sprite(), resources.Load<Sprite>("UI/Buttons/Green"));
   EXPECT_EQ(height(), 6);
-  EXPECT_EQ(image.material(), resources.Load<Material>("Grey"));
+  const std::set<VertexLook> grey = drawn();
+  ASSERT_EQ(grey.size(), 1);
+  EXPECT_EQ(grey.begin()->shader, resources.Load<Material>("Grey")->shader.get());
 
   // Collecting the images again must not take grey for their own look.
   Scene::Current().Create("Late", &widget);
   Release();
   widget.Require<HostButton>().interactable(true);
   EXPECT_EQ(height(), 6);
-  EXPECT_EQ(image.material(), nullptr);
-  EXPECT_EQ(image.color(), Color());
+  EXPECT_EQ(drawn(), usable);
 }
 
 TEST_F(KitTest, GreyingOutWithoutAMaterialOnlyWarns) {
-  SceneObject& widget = Show(R"("Image": {}, "UiDesaturator": {"alsoTintColor": true})");
+  SceneObject& widget =
+      Show(R"("Image": {"material": "Blur"}, "UiDesaturator": {"alsoTintColor": true})");
+  const auto drawn = [&] { return LooksOf(DrawnBy(widget.Require<Image>())); };
+  const std::set<VertexLook> own = drawn();
+  ASSERT_EQ(own.size(), 1);
+  ASSERT_EQ(own.begin()->shader, resources.Load<Material>("Blur")->shader.get());
   widget.Require<UiDesaturator>().Desaturate();
   EXPECT_TRUE(log.Contains("UiDesaturator: desaturateMaterial is not assigned."));
-  EXPECT_EQ(widget.Require<Image>().color(), Color());
+  EXPECT_EQ(drawn(), own);
 }
 
 TEST_F(KitTest, VisibilityRulesTellTheMenuFromALevelAndFromTheTutorial) {

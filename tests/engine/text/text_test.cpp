@@ -47,6 +47,20 @@ TEST_F(TextTest, AFittedRectangleGrowsWithTheText) {
   EXPECT_NEAR(text.rectTransform().size().y, 190, 0.01);
 }
 
+TEST_F(TextTest, ItsGlyphsAndCaretAreDrawnInItsColourTimesItsShade) {
+  Text& text =
+      Show(R"({"RectTransform": {"size": [300, 80]}, "Text": {"text": "Hi"}})").Require<Text>();
+  text.color({0.5f, 1, 1, 1});
+  text.shade({0.4f, 0.6f, 0.2f, 1});
+  text.showsCaret(true);
+  const Drawing& drawing = Paint();
+  // Two glyphs and the caret.
+  ASSERT_EQ(drawing.vertices.size(), 3 * Drawing::kQuadVertices);
+  for (const Drawing::Vertex& vertex : drawing.vertices) {
+    EXPECT_EQ(vertex.color, (std::array<std::uint8_t, 4>{51, 153, 51, 255}));
+  }
+}
+
 TEST_F(TextTest, FindsTheLinkAtAScreenPoint) {
   screen.Resize({540, 1080});
   const Text& text =

@@ -1,6 +1,5 @@
 #include "engine/ui/image.h"
 
-#include "engine/render/scene_painter.h"
 #include "support/engine/ui_fixture.h"
 
 namespace engine {
@@ -8,14 +7,6 @@ namespace {
 
 class ImageTest : public UiFixture {
  protected:
-  const Drawing& Paint() {
-    _list.Reset(screen.size(), {});
-    ScenePainter painter;
-    painter.Collect(scene.root());
-    painter.PaintOverlay(_list);
-    return _list.drawing();
-  }
-
   // Left, bottom, right and top of what is drawn.
   Vec4 Bounds(Vec2 Drawing::Vertex::*member) {
     Vec2 low{INFINITY}, high{-INFINITY};
@@ -25,9 +16,6 @@ class ImageTest : public UiFixture {
     }
     return {low, high};
   }
-
- private:
-  DrawList _list;
 };
 
 TEST_F(ImageTest, ModesPlaceAndCropAWideSprite) {
@@ -43,6 +31,27 @@ TEST_F(ImageTest, ModesPlaceAndCropAWideSprite) {
     object.Require<Image>().sprite(sprite);
     EXPECT_EQ(Bounds(&Drawing::Vertex::pixel), pixels) << fields;
     EXPECT_EQ(Bounds(&Drawing::Vertex::uv), uv) << fields;
+    object.SetActive(false);
+  }
+}
+
+// The shade is how a control is greyed out, so it must reach every quad, whatever the image's mode.
+TEST_F(ImageTest, IsDrawnInItsColourTimesItsShade) {
+  const auto texture = std::make_shared<Texture>(Vec2i(30, 30));
+  const auto plain = std::make_shared<Sprite>(Sprite{texture});
+  const auto framed = std::make_shared<Sprite>(Sprite{texture, Vec4(10)});
+  const std::tuple<const char*, Asset<Sprite>, std::size_t> kCases[] = {
+      {"no sprite", nullptr, 1}, {"whole sprite", plain, 1}, {"nine-slice", framed, 9}};
+  const std::array<std::uint8_t, 4> kShaded{51, 153, 51, 255};
+  for (const auto& [name, sprite, quads] : kCases) {
+    SceneObject& object = Show(R"({"RectTransform": {"size": 200}, "Image": {}})");
+    Image& image = object.Require<Image>();
+    image.sprite(sprite);
+    image.color({0.5f, 1, 1, 1});
+    image.shade({0.4f, 0.6f, 0.2f, 1});
+    const Drawing& drawing = Paint();
+    EXPECT_EQ(drawing.vertices.size(), quads * Drawing::kQuadVertices) << name;
+    for (const Drawing::Vertex& vertex : drawing.vertices) EXPECT_EQ(vertex.color, kShaded) << name;
     object.SetActive(false);
   }
 }

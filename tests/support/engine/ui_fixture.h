@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/scene_painter.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -23,6 +24,15 @@ class UiFixture : public SceneFixture {
 
   SceneObject& Show(std::string json) { return InstantiateJson(std::move(json), &canvas); }
 
+  // What the canvas draws now.
+  const Drawing& Paint() {
+    _list.Reset(screen.size(), {});
+    ScenePainter painter;
+    painter.Collect(scene.root());
+    painter.PaintOverlay(_list);
+    return _list.drawing();
+  }
+
   // Of the object of that name, in screen pixels: left, bottom, right, top.
   Vec4 Edges(std::string_view name) const {
     const auto corners = canvas.Find(name)->Require<RectTransform>().worldCorners();
@@ -40,6 +50,9 @@ class UiFixture : public SceneFixture {
   Input input;
   EventSystem events;
   SceneObject& canvas = scene.Create("Canvas");
+
+ private:
+  DrawList _list;
 };
 
 }  // namespace engine
