@@ -104,14 +104,41 @@ TEST_F(LevelFlowTest, ASavedTableWithTooManyPilesIsDealtAfresh) {
   ExpectFreshDeal();
 }
 
-TEST_F(LevelFlowTest, ASavedTableWithACardOnNoPileIsDealtAfresh) {
+struct TableDamage {
+  std::string name;
+  std::function<void(LevelSavedata&)> apply;
+};
+
+// Each would put a card where no pile is: now, on an undo, or as the table is dealt.
+class DamagedTableTest : public LevelFlowTest, public testing::WithParamInterface<TableDamage> {};
+
+TEST_P(DamagedTableTest, IsDealtAfresh) {
   saved() = ParseTable({.columns = "A | a1"});
-  saved()->current.cards.back().tableauIndex = -1;
+  GetParam().apply(*saved());
   Launch();
   ContinueLevel();
 
   ExpectFreshDeal();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Saved, DamagedTableTest,
+    testing::Values(
+        TableDamage{"ACardOnNoPile",
+                    [](LevelSavedata& level) { level.current.cards.back().tableauIndex = -1; }},
+        TableDamage{"AStepBackToNoSuchColumn",
+                    [](LevelSavedata& level) {
+                      level.history->states.push_back(level.current);
+                      level.history->states.back().cards.back().tableauIndex = 9;
+                    }},
+        TableDamage{"ADealtCardOnNoSuchColumn",
+                    [](LevelSavedata& level) { level.current.initials.back().tableauIndex = 9; }},
+        TableDamage{"ACardToDealThatWasNeverDealt",
+                    [](LevelSavedata& level) {
+                      level.current.cards.back().isPopulate = true;
+                      level.current.initials.pop_back();
+                    }}),
+    [](const testing::TestParamInfo<TableDamage>& info) { return info.param.name; });
 
 TEST_F(LevelFlowTest, ALevelThatCannotBeDealtKeepsItsIdAndTheWayToTheMenu) {
   Lay({.columns = "A | a1", .level = 5});

@@ -53,6 +53,7 @@ TEST_F(SavedataReadTest, EachUnreadableTextIsKeptOnceAndANewGameStarts) {
                                        R"({"version":"one"})",
                                        R"({"data":{"game":{"level":{"id":3000000000}}}})",
                                        R"({"data":{"game":{"level":{"id":0}}}})",
+                                       R"({"data":{"game":{"level":{"id":2147483647}}}})",
                                        R"({"data":{"ads":{"adPlacements":[null]}}})"};
   for (const std::string& text : texts) {
     log.Clear();
