@@ -30,6 +30,7 @@ struct Limits {
   int moves = 30;
   int nodes = 100'000;
   double seconds = kNoHurry;
+  int beam = 50;
 };
 
 using Solver = bool (*)(const SpelledLayout&, Limits);
@@ -37,26 +38,28 @@ using Solver = bool (*)(const SpelledLayout&, Limits);
 const std::map<std::string, Solver> kSolvers = {
     {"Stats",
      [](const SpelledLayout& d, Limits l) {
-       return Stats::IsSolvable(d.layout, d.counts, l.moves, 50, l.nodes, false, 0).Solvable;
+       return Stats::IsSolvable(d.layout, d.counts, l.moves, l.beam, l.nodes, false, 0).Solvable;
      }},
     {"Path",
      [](const SpelledLayout& d, Limits l) {
-       return Path::IsSolvable(d.layout, d.counts, l.moves, 50, l.nodes, l.seconds).has_value();
+       return Path::IsSolvable(d.layout, d.counts, l.moves, l.beam, l.nodes, l.seconds).has_value();
      }},
     {"Frugal",
      [](const SpelledLayout& d, Limits l) {
-       return Frugal::IsSolvable(d.layout, d.counts, l.moves, 50, l.nodes, l.seconds);
+       return Frugal::IsSolvable(d.layout, d.counts, l.moves, l.beam, l.nodes, l.seconds);
      }},
     {"Fast",
      [](const SpelledLayout& d, Limits l) {
-       return Fast::IsSolvable(d.layout, d.counts, l.moves, 50, l.nodes, l.seconds).has_value();
+       return Fast::IsSolvable(d.layout, d.counts, l.moves, l.beam, l.nodes, l.seconds).has_value();
      }},
     {"Fast2",
      [](const SpelledLayout& d, Limits l) {
-       return Fast2::IsSolvable(d.layout, d.counts, l.moves, 50, l.nodes, l.seconds).has_value();
+       return Fast2::IsSolvable(d.layout, d.counts, l.moves, l.beam, l.nodes, l.seconds)
+           .has_value();
      }},
     {"Count", [](const SpelledLayout& d, Limits l) {
-       return Count::IsSolvable(d.layout, d.counts, l.moves, 50, l.nodes, l.seconds).has_value();
+       return Count::IsSolvable(d.layout, d.counts, l.moves, l.beam, l.nodes, l.seconds)
+           .has_value();
      }}};
 
 // The smallest budget that suffices; 0 when none does.
@@ -112,6 +115,20 @@ TEST(Solvers, EndOrNarrowTheSearchWhenNodesAreSpent) {
   }
   EXPECT_FALSE(kSolvers.at("Path")(Spell({"A"}), {.nodes = 1})) << "the goal is a node too";
   EXPECT_TRUE(kSolvers.at("Fast")(Spell({"Aaa", ""}), {.nodes = 1})) << "by first moves alone";
+}
+
+// A beam width is a limit, not room to set aside: the widest one costs nothing until states fill
+// it, and one below 1 still keeps a state.
+TEST(Solvers, TakeAnyBeamWidth) {
+  const SpelledLayout deal = Spell({"AaB", ""}, "b");
+  for (const auto& [name, solver] : kSolvers) {
+    EXPECT_TRUE(solver(deal, {.beam = INT_MAX})) << name;
+    if (name == "Count") continue;  // which has a rule of its own for an empty beam
+    for (const int width : {0, -1}) {
+      EXPECT_EQ(solver(deal, {.beam = width}), solver(deal, {.beam = 1})) << name << width;
+    }
+  }
+  EXPECT_TRUE(kSolvers.at("Path")(deal, {.beam = -1})) << "a single state finds the line";
 }
 
 TEST(Solvers, ThatVisitAStateOnceEndOnACyclingStock) {
