@@ -110,6 +110,14 @@ TEST(Generators, RefuseImpossibleDeals) {
     }
   }
   EXPECT_THAT(SmartMix({{1}, {1, -1}}).Placements, SizeIs(3));
+  // The retrying generator checks first, so it refuses even when it is to try no deal at all.
+  for (const auto& [request, message] : cases) {
+    EXPECT_THAT(
+        [&] {
+          LayoutGeneratorDifficulty::Generate(request.heights, request.counts, {.MaxAttempts = 0});
+        },
+        ThrowsMessage<ArgumentError>(HasSubstr(message)));
+  }
 }
 
 // The columns and then the stock, each from the top down. Categories are lettered as they appear,
