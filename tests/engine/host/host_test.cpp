@@ -87,6 +87,15 @@ TEST_F(HostTest, APauseTakesNoTimeRepeatsNoPressAndCancelsTheTouch) {
   EXPECT_EQ(Input::Current().touches()[0].phase, TouchPhase::Canceled);
 }
 
+// A finger held while another window takes over would otherwise drag a card when the player is
+// long gone.
+TEST_F(HostTest, LosingFocusCancelsTheTouch) {
+  host.Press({10, 20});
+  host.SetFocused(false);
+  host.Step();
+  EXPECT_THAT(Input::Current().touches(), ElementsAre(Touch{0, TouchPhase::Canceled, {10, 20}}));
+}
+
 TEST_F(HostTest, SteppingMovesTheWallClockButDoesNotOutrunTheNetwork) {
   const DateTime start = host.wallClock.utcNow();
   host.RunFor(2);

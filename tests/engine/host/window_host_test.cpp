@@ -18,8 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Minimises and restores the window in the first frame and raises a signal in the second. It keeps
-// a diary in the preferences, and leaves saving them to the host.
+// In the first frame it minimises and restores the window and takes the focus away and back; in the
+// second it raises a signal. It keeps a diary in the preferences, and leaves saving them to the
+// host.
 class Diarist final : public Script {
  public:
   void Fields(FieldList& field) override { field("signal", _signal); }
@@ -36,12 +37,14 @@ class Diarist final : public Script {
       std::raise(_signal);
       return;
     }
-    for (const Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+    for (const Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                               SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
       SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = change}};
       SDL_PushEvent(&event);
     }
   }
   void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+  void OnFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
   void OnQuit() override { Note("quit"); }
 
   int _signal = 0;
@@ -86,9 +89,9 @@ std::string DiaryOfARunEndedBy(int signal) {
   return PreferenceStore(assets.path() / kPreferencesFile).GetString("diary");
 }
 
-TEST(WindowHost, MinimisingPausesAndASignalPausesBeforeItQuits) {
+TEST(WindowHost, MinimisingPausesLosingFocusBlursAndASignalPausesBeforeItQuits) {
   for (const int signal : {SIGTERM, SIGINT}) {
-    EXPECT_EQ(DiaryOfARunEndedBy(signal), "frame pause resume frame pause quit ");
+    EXPECT_EQ(DiaryOfARunEndedBy(signal), "frame pause resume blur focus frame pause quit ");
   }
 }
 
