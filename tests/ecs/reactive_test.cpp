@@ -38,10 +38,12 @@ TEST(Subscriptions, AnActionMayChangeTheCollectionBeingWalked) {
   all.Add({nullptr, [&] {
              for (int i = 0; i < 20; ++i) all.Add({nullptr, [&] { ++stops; }});
            }});
+  // One more, so that the walk goes on after the collection has grown.
+  all.Add({nullptr, [&] { stops += 100; }});
   all.CancelAll();
-  EXPECT_EQ(stops, 0);
+  EXPECT_EQ(stops, 100);
   all.CancelAll();
-  EXPECT_EQ(stops, 20);
+  EXPECT_EQ(stops, 120);
 }
 
 TEST(Stream, StoppingRemovesTheLastEqualHandlerAndStartingAppends) {
