@@ -84,6 +84,12 @@ TEST_F(LayoutTest, AResizeShowsAtOnceAndTheReferenceAlwaysFits) {
   screen.Resize({810, 1080});
   EXPECT_EQ(Edges("Corner"), Vec4(710, 980, 810, 1080));
   EXPECT_EQ(whole.size(), Vec2(1620, 2160));
+
+  // A minimised window may say it has no size; the game keeps its layout until it comes back.
+  screen.Resize({0, 0});
+  Frames();
+  EXPECT_EQ(Edges("Corner"), Vec4(710, 980, 810, 1080));
+  EXPECT_EQ(whole.size(), Vec2(1620, 2160));
 }
 
 TEST_F(LayoutTest, ATemplateIsLaidOutWhileItIsCreatedEvenIfInactive) {
