@@ -3,6 +3,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include <SDL2/SDL_events.h>
 #include <fmt/format.h>
@@ -17,6 +19,22 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Sets a variable of the environment, or unsets it for null, and puts it back as it was.
+class Environment {
+ public:
+  Environment(const char* name, const char* value) : _name(name) {
+    if (const char* old = std::getenv(name)) _old = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~Environment() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
+  Environment(const Environment&) = delete;
+  Environment& operator=(const Environment&) = delete;
+
+ private:
+  const char* _name;
+  std::optional<std::string> _old;
+};
 
 // In the first frame it minimises and restores the window and takes the focus away and back; in the
 // second it raises a signal. It keeps a diary in the preferences, and leaves saving them to the
@@ -63,15 +81,13 @@ class AssetsWithStartScene {
     std::ofstream(path() / "templates/Scenes/Start.json") << scene;
   }
 
-  // Plays the scene in an invisible window.
-  int Run() const {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // Plays the scene in an invisible window, or with the video driver that SDL picks for null.
+  int Run(const char* videoDriver = "offscreen") const {
+    const Environment driver("SDL_VIDEODRIVER", videoDriver);
     const char* const folder = path().c_str();
     const std::array arguments{"program",    "--assets", folder,
                                "--data-dir", folder,     "--size=100x200"};
-    const int status = RunInWindow(arguments.size(), arguments.data());
-    unsetenv("SDL_VIDEODRIVER");
-    return status;
+    return RunInWindow(arguments.size(), arguments.data());
   }
 
   const fs::path& path() const { return _folder.path(); }
@@ -95,14 +111,30 @@ TEST(WindowHost, MinimisingPausesLosingFocusBlursAndASignalPausesBeforeItQuits) 
   }
 }
 
+// What a run that fails says: one line, which a player can act on.
+std::string SaidByAFailedRun(const AssetsWithStartScene& assets, const char* videoDriver) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(assets.Run(videoDriver), EXIT_FAILURE);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+  return said;
+}
+
 TEST(WindowHost, ADamagedStartSceneEndsTheRunWithWhatToDo) {
   const AssetsWithStartScene assets(R"({"name": "Start", "Diarist": )");
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(assets.Run(), EXIT_FAILURE);
-  const std::string said = testing::internal::GetCapturedStderr();
+  const std::string said = SaidByAFailedRun(assets, "offscreen");
   EXPECT_THAT(said, testing::HasSubstr("templates/Scenes/Start.json"));
   EXPECT_THAT(said, testing::HasSubstr("./run"));
-  EXPECT_EQ(std::ranges::count(said, '\n'), 1);
+}
+
+// SDL would rather fall back to a window that nobody sees.
+TEST(WindowHost, WithoutADisplayTheRunEndsWithWhatToDo) {
+  // Should a window open all the same, the scene ends the run in its second frame.
+  const AssetsWithStartScene assets(
+      fmt::format(R"({{"name": "Start", "Diarist": {{"signal": {}}}}})", SIGTERM));
+  const Environment x11("DISPLAY", ":64999");
+  const Environment wayland("WAYLAND_DISPLAY", "no-such-display");
+  EXPECT_THAT(SaidByAFailedRun(assets, nullptr), testing::HasSubstr("set DISPLAY"));
 }
 
 }  // namespace
