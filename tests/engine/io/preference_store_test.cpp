@@ -131,6 +131,8 @@ TEST_F(PreferenceStoreTest, AFailedSaveChangesNothingAndIsTriedAgain) {
 }
 
 TEST_F(PreferenceStoreTest, EveryDamagedFileIsSetAsideAndTheStoreWorks) {
+  // The journal may hold the latest values, so it goes with its file.
+  std::ofstream(file.string() + "-wal") << std::string(40, 'w');
   for (const int size : {500, 600}) {
     std::ofstream(file) << std::string(size, 'x');
     PreferenceStore(file).SetInt("size", size);
@@ -138,6 +140,7 @@ TEST_F(PreferenceStoreTest, EveryDamagedFileIsSetAsideAndTheStoreWorks) {
   }
   EXPECT_EQ(file_size(folder.path() / "preferences.db.damaged-1"), 500u);
   EXPECT_EQ(file_size(folder.path() / "preferences.db.damaged-2"), 600u);
+  EXPECT_EQ(file_size(folder.path() / "preferences.db.damaged-1-wal"), 40u);
   EXPECT_EQ(log.errors().size(), 2u);
 }
 
