@@ -44,6 +44,20 @@ TEST(Subscriptions, AnActionMayChangeTheCollectionBeingWalked) {
   EXPECT_EQ(stops, 100);
   all.CancelAll();
   EXPECT_EQ(stops, 120);
+
+  // Starting walks what was there when it began, likewise.
+  Subscriptions more;
+  int starts = 0;
+  bool hasStarted = false;
+  more.Add({[&] {
+              if (!std::exchange(hasStarted, true)) return;
+              for (int i = 0; i < 20; ++i) more.Add({nullptr, nullptr});
+            },
+            nullptr});
+  more.Add({[&] { ++starts; }, nullptr});
+  more.Pause();
+  more.Start();
+  EXPECT_EQ(starts, 2);
 }
 
 TEST(Stream, StoppingRemovesTheLastEqualHandlerAndStartingAppends) {
