@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "play/cards/card_queries.h"
 #include "play/level/game_state_type.h"
 #include "play/level/tutorial_extensions.h"
@@ -82,6 +84,27 @@ TEST_F(LevelFlowTest, LeavingWithACardInHandKeepsTheLevel) {
   ContinueLevel();
   EXPECT_EQ(Piles(), table);
   EXPECT_EQ(Moves(), 19);
+}
+
+TEST_F(LevelFlowTest, ACardDroppedAsTheLevelIsLeftStaysWhereItLay) {
+  Lay({.stock = "A a1", .columns = "a2 | a3"});
+  const std::string table = Piles();
+
+  // The finger lifts over a column that would take the card, in the frame that clears the table.
+  PickUp("a2");
+  bool isLeaving = false;
+  afterEachFrame = [&] {
+    if (std::exchange(isLeaving, true)) return;
+    context().isExitLevel(true);
+    context().isEnterMainMenu(true);
+  };
+  DropAt(OnColumn(1));
+  afterEachFrame = nullptr;
+  EXPECT_TRUE(IsShown("MainMenuView"));
+
+  ContinueLevel();
+  EXPECT_EQ(Piles(), table);
+  EXPECT_EQ(Moves(), 20);
 }
 
 TEST_F(LevelFlowTest, RestartDealsAfreshOnceHoweverOftenItIsAsked) {
