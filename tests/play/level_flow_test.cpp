@@ -163,12 +163,21 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const testing::TestParamInfo<TableDamage>& info) { return info.param.name; });
 
-TEST_F(LevelFlowTest, ALevelThatCannotBeDealtKeepsItsIdAndTheWayToTheMenu) {
+// Restarted, or continued from the menu with its table saved: either way nothing may be built
+// from a level that has no description.
+class UndealtLevelTest : public LevelFlowTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(UndealtLevelTest, KeepsItsIdAndTheWayToTheMenu) {
   Lay({.columns = "A | a1", .level = 5});
   savedata().data.game->newLevelsContentOffset = -100;
 
-  context().isRestart(true);
-  WaitForLevel();
+  if (GetParam() == "Restarted") {
+    context().isRestart(true);
+    WaitForLevel();
+  } else {
+    LeaveToMenu();
+    ContinueLevel();
+  }
   EXPECT_TRUE(log.Contains("Cannot deal level 5"));
   EXPECT_EQ(Count(Query::AnyOf(Query::Card, Query::Stock, Query::Tableau)), 0);
   EXPECT_TRUE(IsShown("GameView"));
@@ -177,6 +186,11 @@ TEST_F(LevelFlowTest, ALevelThatCannotBeDealtKeepsItsIdAndTheWayToTheMenu) {
   EXPECT_TRUE(IsShown("MainMenuView"));
   EXPECT_EQ(saved()->id, 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Level, UndealtLevelTest, testing::Values("Restarted", "Continued"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
 
 }  // namespace
 }  // namespace tessera
