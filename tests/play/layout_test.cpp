@@ -74,6 +74,22 @@ TEST_F(LayoutTest, TheTableMakesRoomWhenTheSafeAreaShrinksDuringALevel) {
   EXPECT_GT(BoundsOf(Card("b5")).min.y, edge);
 }
 
+// A game area squeezed to nothing, by a banner or a split screen, has no size to fit the table
+// into; fitting it anyway would put every card at infinity.
+TEST_F(LayoutTest, AGameAreaWithNoRoomLeavesTheTableAsItWas) {
+  Lay({.columns = "a1"});
+  const Rect area = context().playArea().Value;
+  const Vec2 place = Card("a1").viewPosition().Value;
+  const Vec2 size = screen.size();
+
+  for (const Rect safe : {Rect{{0, size.y}, size}, Rect{{size.x, 0}, size}}) {
+    context().SetSafeArea(safe.min / size, safe.max / size, safe);
+    Step(3);
+    EXPECT_EQ(context().playArea().Value, area);
+    EXPECT_EQ(Card("a1").viewPosition().Value, place);
+  }
+}
+
 TEST_F(LayoutTest, TheStockShowsFiveStepsAndTheWasteThreeCards) {
   Lay({.stock = "a1 a2 a3 a4 a5 a6 a7", .waste = "b1 b2 b3 b4"});
 
