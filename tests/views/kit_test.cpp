@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/features/features.h"
 #include "app/text/sprite_in_text.h"
 #include "app/view/entity_extensions.h"
@@ -159,7 +161,10 @@ TEST_F(KitTest, SteppersMoveInWholeStepsAndSurviveRatesOfZero) {
     const SceneObject& widget = Show(keys);
     std::set<float> poses;
     for (int frame = 0; frame < 66; ++frame) {
-      poses.insert(widget.localPosition().x + widget.localRotation());
+      // A pose that is no number would pass for any other in the set.
+      const float pose = widget.localPosition().x + widget.localRotation();
+      ASSERT_TRUE(std::isfinite(pose)) << keys;
+      poses.insert(pose);
       Step();
     }
     EXPECT_EQ(poses.size() - 1, expectedMoves) << keys;
