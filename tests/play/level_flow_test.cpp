@@ -110,12 +110,18 @@ TEST_F(LevelFlowTest, ACardDroppedAsTheLevelIsLeftStaysWhereItLay) {
 TEST_F(LevelFlowTest, RestartDealsAfreshOnceHoweverOftenItIsAsked) {
   Lay({.columns = "A | a1"});
 
-  for (int frame = 0; frame < 15; ++frame) {
+  // Asked in every frame up to the one that enters the level again, when no sequence runs.
+  bool isEntered = false;
+  Entity& listener = context().CreateEntity("Listener");
+  listener.OnAnyEnterLevel({listener, [&] { isEntered = true; }});
+  for (int frame = 0; !isEntered && frame < 60; ++frame) {
     context().isRestart(true);
     context().isStart(true);
     context().isContinue(true);
     Step();
   }
+  listener.Destroy();
+  ASSERT_TRUE(isEntered);
   WaitForLevel();
   EXPECT_EQ(Count(Query::WorldId), 1);
   ExpectFreshDeal();
