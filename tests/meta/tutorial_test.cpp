@@ -106,6 +106,16 @@ TEST_F(TutorialTest, StopsWithItsLevelAndStartsAfreshOnEachEntry) {
   EXPECT_FALSE(log.Contains("[ForcedTutorial]"));
 }
 
+// Between two lessons the scenario waits a moment; leaving then must not let it look for the cards
+// of a table that is gone.
+TEST_F(TutorialTest, LeavingBetweenLessonsEndsTheScenarioThere) {
+  Launch();
+  FollowLessons(6);
+  LeaveToMenu();
+  RunFor(2);
+  EXPECT_FALSE(log.Contains("[ForcedTutorial]"));
+}
+
 TEST_F(TutorialTest, AMissingCardEndsTheLessonsWithTheTableFree) {
   Launch();
   WaitForLesson(*this);
