@@ -139,6 +139,24 @@ TEST_F(TrackingTriggersTest, ShopItemsAndWatchedAdsReportTheNewBalance) {
   EXPECT_FALSE(context().isRewardedAdPlaying());
 }
 
+// The ad service takes requests without a placement, so neither the reports nor the count of the
+// level's ads may count on one.
+TEST_F(TrackingTriggersTest, AnAdWatchedForSomethingWithoutAPlacementIsNotReported) {
+  Lay({.slots = "A", .columns = "a1 a2"});
+  Record();
+  WatchAd(context().CreateEntity("Requester"));
+  EXPECT_THAT(Calls(), IsEmpty());
+}
+
+// Outside a level there is nothing to start or restart, and nothing to report.
+TEST_F(TrackingTriggersTest, AStartOrRestartOutsideALevelIsNotReported) {
+  LaunchAtLevel(3);
+  Record();
+  context().isStart(true);
+  context().isRestart(true);
+  EXPECT_THAT(Calls(), IsEmpty());
+}
+
 TEST_F(TrackingTriggersTest, TheExperimentIsReportedOnlyFromActiveParameters) {
   Configure("LocalServices",
             R"({"remoteValues": {"ExperimentName": "prices", "ExperimentGroup": ""}})");
