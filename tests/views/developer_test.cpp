@@ -107,9 +107,11 @@ TEST_F(CheatsTest, AResetLeavesNothingOfTheOldGameEvenFromALevel) {
 TEST_F(CheatsTest, EnteringALevelIgnoresWhatIsNoLevel) {
   Click("Enter level...");
   EXPECT_EQ(TextOf("CheatsEnterLevelView/Level"), "1");
-  // Last, level 12 with its content moved before the first level, so that it has no description.
-  for (const char* input : {"", "twelve", "0", "-3", "99999999999", "12"}) {
-    if (input == std::string_view("12")) savedata().data.game->newLevelsContentOffset = -100;
+  // With the content moved on, "0" and "-3" would find the description of a real level; level 12
+  // with its content moved before the first level has none.
+  for (const auto& [input, contentOffset] :
+       {std::pair("", 0), {"twelve", 0}, {"0", 10}, {"-3", 10}, {"99999999999", 0}, {"12", -100}}) {
+    savedata().data.game->newLevelsContentOffset = contentOffset;
     Enter(input);
     EXPECT_TRUE(IsShown("MainMenuView")) << input;
     EXPECT_EQ(savedata().data.game->level->id, 7) << input;
