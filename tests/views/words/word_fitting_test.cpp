@@ -55,6 +55,17 @@ TEST_F(WordFittingTest, EveryPieceOfAHyphenatedWordFitsWithItsHyphen) {
   }
 }
 
+// A word that only just fails to fit breaks near its end, yet keeps `minChunk` letters, not bytes,
+// after the hyphen.
+TEST_F(WordFittingTest, ABreakJustShortOfTheEndStillLeavesThreeLetters) {
+  for (const std::string word : {kGerman, kRussian}) {
+    Text& text = MakeLabel({1, 100});
+    text.rectTransform().sizeDelta({PreferredWidth(text, word) - 0.5f, 100});
+    const std::string hyphenated = Visible(HyphenateToFit(&text, word, 3));
+    EXPECT_EQ(Utf8::Length(hyphenated.substr(hyphenated.rfind('|') + 1)), 3) << hyphenated;
+  }
+}
+
 TEST_F(WordFittingTest, AWordThatFitsAtTheSmallestSizeStaysWhole) {
   Text& text = MakeLabel({80, 100});
   text.autoSize(true);
