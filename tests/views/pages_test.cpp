@@ -104,6 +104,11 @@ TEST_F(PagesTest, APagerThatIsToldItsPagesIsSilentWithoutAny) {
 }
 
 TEST_F(PagesTest, PartsThatAreNotThereAreDoneWithout) {
+  // Tabs that find no pager anywhere still mark the first page.
+  const SceneObject& lone = Show(R"({"RectTransform": {}, "UIPagerTabs": {"buttons": ["Tab"]},
+      "children": [{"name": "Tab", "RectTransform": {}, "HostButton": {}}]})");
+  EXPECT_FALSE(lone.Find("Tab")->Require<HostButton>().interactable());
+
   // Without a scroll view there is no content, so no page to count or to scroll to.
   SceneObject& bare = Show(R"({"RectTransform": {}, "UIPager": {}, "UIPagesLayout": {},
       "UIPagerTabs": {"buttons": ["Plain"]},
