@@ -174,6 +174,20 @@ TEST_F(HudTest, TheCounterWarnsFromFiveMovesAndShowsInfinityBelowZero) {
   EXPECT_TRUE(IsShown("InfinitySign"));
 }
 
+// The counter may be bound before the level has given it a number of moves.
+TEST_F(HudTest, ACounterWithoutMovesWaitsForThem) {
+  Launch();
+  Entity& counter = context().CreateEntity("Counter");
+  EntityExtensions::SetPrefab(counter, context(), "MovesView");
+  Step();
+  const SceneObject& view = *EntityExtensions::FindViewObject(counter);
+  EXPECT_EQ(view.Find("Count")->Require<Text>().text(), "");
+
+  counter.SetRemainingMoves(7);
+  Step();
+  EXPECT_EQ(view.Find("Count")->Require<Text>().text(), "7");
+}
+
 TEST_F(HudTest, CoinsForASpareMoveFloatUpAndGo) {
   Play();
   const Entity& counter = *context().remainingMovesEntity();
