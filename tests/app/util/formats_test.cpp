@@ -71,6 +71,15 @@ TEST(NumberFormats, LargeNumbersHaveNames) {
   EXPECT_EQ(get_number_and_name_as_string(1.5e10, true), "15 E9");
   EXPECT_EQ(get_name_by_power_of_10(3000, false), "E3000");
   EXPECT_THAT(get_number_and_power_of_10(0.00125), FieldsAre(1.25, -3, "1.25*10", "-3"));
+  // A label fed a broken amount still shows a number, the largest one that is written out.
+  for (const double broken : {kNaN, kInfinity, -kInfinity}) {
+    EXPECT_THAT(get_number_and_power_of_10(broken), FieldsAre(1, 307, "1*10", "307")) << broken;
+  }
+}
+
+TEST(NumberFormats, DecimalsAreRoundedAwayFromZeroAndNonNumbersNamed) {
+  ExpectTexts<double>([](double value) { return NumberExtensions::WithDecimals(value, 1); },
+                      {{-2.25, "-2.3"}, {1.04, "1"}, {kNaN, "NaN"}, {-kInfinity, "-Infinity"}});
 }
 
 TEST(TextHelpers, ReadSmallNotations) {
