@@ -94,6 +94,15 @@ TEST_F(AdRequestsTest, AResultLandsOnlyOnARequesterThatStillPlays) {
   RunFor(1);
   EXPECT_TRUE(claims.empty());
   EXPECT_EQ(WatchedCount(), 0);
+
+  // The same holds for an interstitial whose requester stopped playing it.
+  const Handle<Entity> stopped = RequestInterstitial();
+  RunFor(2);
+  ASSERT_TRUE(stopped->isInterstitialAdPlaying());
+  stopped->isInterstitialAdPlaying(false);
+  Tap("CloseAdButton");
+  Step(2);
+  EXPECT_EQ(WatchedCount(), 0);
 }
 
 TEST_F(AdRequestsTest, TheFirstInterstitialRequestPlaysAndEndsWithItsEntity) {

@@ -131,6 +131,16 @@ TEST_F(AdServiceTest, AnswersEveryShowOnceAndNeverInsideTheCall) {
     host.Step();
     EXPECT_THAT(answers, ElementsAre(watched));
   }
+
+  // A unit that is asked directly, with nothing loaded, answers in the same way.
+  const std::unique_ptr<IAdUnit> unit = AdUnitFactory().CreateAdUnit({.Id = "b"});
+  unit->Initialize();
+  answers.clear();
+  dynamic_cast<IRewardedAdUnit&>(*unit).Show("place",
+                                             [this](bool watched) { answers.push_back(watched); });
+  EXPECT_THAT(answers, ElementsAre());
+  host.Step(2);
+  EXPECT_THAT(answers, ElementsAre(false));
 }
 
 TEST_F(AdServiceTest, SkipsUnitsOfOtherPlatformsAndSdks) {
