@@ -63,6 +63,7 @@ TEST_F(AdRequestsTest, OnlyAWatchedAdIsClaimedAndCounted) {
   EXPECT_THAT(
       reports,
       Contains("analytics advertisement adv_type=Rewarded placement=Test no_ads=0").Times(3));
+  EXPECT_THAT(reports, Contains(StartsWith("attribution k2zvm8 ")).Times(3));
   EXPECT_THAT(reports, Contains(StartsWith("attribution ad_revenue")).Times(3));
 }
 

@@ -1,3 +1,4 @@
+#include "engine/sdk/ad_mediation.h"
 #include "engine/text/text.h"
 #include "services/consent/gdpr_extensions.h"
 #include "services/services_fixture.h"
@@ -95,21 +96,73 @@ TEST_F(ConsentTest, AFailedFormGrantsNothing) {
   ExpectShared(1, 0, 0);
 }
 
-TEST_F(ConsentTest, WithoutItsNoticeTheFlowGoesOnToTheForm) {
-  resources.Override("templates/GdprPopup.json", std::nullopt);
+// A notice that is missing or cannot be built would leave nothing to close.
+class ConsentWithoutNoticeTest : public ConsentTest,
+                                 public testing::WithParamInterface<std::optional<std::string>> {};
+
+TEST_P(ConsentWithoutNoticeTest, GoesOnToTheForm) {
+  resources.Override("templates/GdprPopup.json", GetParam());
+  ExpectException("nothing of the right kind is named \"Gone\"");
   LaunchUntilNotice();
   Tap("AcceptButton");
   FinishLaunch();
   ExpectShared(1, 1, 1);
 }
 
-TEST_F(ConsentTest, WithoutALoadingScreenTheFlowGoesOnToTheForm) {
+INSTANTIATE_TEST_SUITE_P(
+    MissingOrDamaged, ConsentWithoutNoticeTest,
+    testing::Values(std::nullopt, R"({"UiHostViewProxy": {}, "GdprPopup": {"Message": "Gone"}})"));
+
+// The notice hangs from the loading screen; a notice nobody can see would hold the start for good.
+class ConsentWithoutLoadingScreenTest : public ConsentTest,
+                                        public testing::WithParamInterface<void (*)(SceneObject&)> {
+};
+
+TEST_P(ConsentWithoutLoadingScreenTest, GoesOnToTheForm) {
   SetServices(R"({"consentRequired": true})");
   BeginLaunch();
-  Shown("LoadingScreen").name("Other");
+  GetParam()(Shown("LoadingScreen"));
   RunFor(1);
   EXPECT_THAT(log.errors(), Contains("[Gdpr] loadingScreenObject is null!"));
   EXPECT_TRUE(IsShown("ConsentForm"));
+}
+
+INSTANTIATE_TEST_SUITE_P(RenamedOrHidden, ConsentWithoutLoadingScreenTest,
+                         testing::Values(
+                             +[](SceneObject& screen) { screen.name("Other"); },
+                             +[](SceneObject& screen) { screen.SetActive(false); }));
+
+// Notes what the ad SDK is told when it starts, and serves no ads.
+class AdSetupRecorder final : public AdMediation {
+ public:
+  void Initialize(const Setup& given, Lifetime, std::function<void()>) override { setup = given; }
+  void Load(AdFormat, const std::string&) override {}
+  bool IsReady(AdFormat, const std::string&) const override { return false; }
+  void ShowFullscreen(AdFormat, const std::string&, const std::string&) override {}
+  void CreateBanner(const std::string&, const BannerStyle&) override {}
+  void ShowBanner(const std::string&) override {}
+  void HideBanner(const std::string&) override {}
+  void DestroyBanner(const std::string&) override {}
+  float screenDensity() const override { return 1; }
+  float AdaptiveBannerHeight(float) const override { return 0; }
+  void ShowDebugger() override {}
+
+  std::optional<Setup> setup;
+};
+
+// The ad SDK hears consent whatever the player chose; only attribution hears the answer.
+TEST_F(ConsentTest, TheAdSdkIsToldOfConsentAndOfTheTestDevicesEvenAfterARefusal) {
+  LaunchUntilNotice();
+  const AdSetupRecorder ads;
+  PassNotice();
+  Tap("RefuseButton");
+  ASSERT_TRUE(RunUntil([&] { return ads.setup.has_value(); }));
+  EXPECT_TRUE(ads.setup->hasUserConsent);
+  EXPECT_FALSE(ads.setup->doNotSell);
+  EXPECT_THAT(ads.setup->testDeviceIds,
+              testing::ElementsAre("7D1E2B40-A6C3-4F18-8B5D-9E2F61C07A3B",
+                                   "B06F3E21-5C7A-4D92-A1E8-C4B7D2091F6E"));
+  ExpectShared(1, 0, 0);
 }
 
 TEST(DmaParametersTest, FollowFromTheFirstFourPurposes) {
