@@ -54,6 +54,7 @@ TEST_F(SavedataReadTest, EachUnreadableTextIsKeptOnceAndANewGameStarts) {
                                        R"({"data":{"game":{"level":{"id":3000000000}}}})",
                                        R"({"data":{"game":{"level":{"id":0}}}})",
                                        R"({"data":{"game":{"level":{"id":2147483647}}}})",
+                                       R"({"data":{"game":{"newLevelsContentOffset":3e9}}})",
                                        R"({"data":{"ads":{"adPlacements":[null]}}})"};
   for (const std::string& text : texts) {
     log.Clear();
