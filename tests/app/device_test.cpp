@@ -62,6 +62,16 @@ TEST_F(FeedbackTest, TheSwitchesComeFromTheSavedGameAndGoBackIntoIt) {
   EXPECT_THAT(settings, FieldsAre(false, true, true));
 }
 
+TEST_F(FeedbackTest, WithoutItsConfigurationNoSoundIsAskedFor) {
+  context().SetAudioConfig(nullptr);
+  logics->Initialize();
+  AskForBoth();
+  AudioExtensions::PlayButtonClickSound(context());
+  Step();
+  EXPECT_THAT(audio.played, IsEmpty());
+  EXPECT_THAT(application.pulses, SizeIs(1));
+}
+
 struct BannerOf150 final : IAdService {
   float bottomBannerHeight() const override { return 150; }
   void ShowRewarded(const std::string&, std::function<void(bool)>) override {}

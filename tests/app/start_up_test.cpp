@@ -52,6 +52,16 @@ TEST_F(StartUpTest, MissingConfigurationsAreLoggedByNameAndCrashNothing) {
   for (const auto& name : names) EXPECT_TRUE(log.Contains("[Configs] " + name)) << name;
 }
 
+TEST_F(StartUpTest, WithoutTheAdConfigurationTheStartWaitsAndSaysWhy) {
+  resources.Override("config/AdvertisingConfig.json", std::nullopt);
+  BeginLaunch();
+  RunFor(3);
+  EXPECT_TRUE(log.Contains("[Configs] AdvertisingConfig is not found!"));
+  EXPECT_TRUE(
+      log.Contains("[Advertising] AdvertisingConfig lists no ad unit: the game cannot start"));
+  EXPECT_FALSE(context().isGameLogicInitialized());
+}
+
 TEST_F(StartUpTest, CountsEachStart) {
   Launch();
   EXPECT_EQ(savedata().data.stats.session.currentSession, 1);

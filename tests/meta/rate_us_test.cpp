@@ -45,6 +45,12 @@ TEST_F(RateUsTest, AsksAtEachDealOfAListedLevelUntilThePlayerRates) {
   EXPECT_FALSE(IsShown("RateUsPopup"));
 }
 
+TEST_F(RateUsTest, WithoutItsConfigurationThePlayerIsNeverAsked) {
+  resources.Override("config/RateUsConfig.json", std::nullopt);
+  Deal(10);
+  EXPECT_FALSE(IsShown("RateUsPopup"));
+}
+
 TEST_F(RateUsTest, LeavesOtherLevelsAndResumedOnesAlone) {
   Deal(11);
   EXPECT_FALSE(IsShown("RateUsPopup"));

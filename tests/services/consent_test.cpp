@@ -113,6 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
     MissingOrDamaged, ConsentWithoutNoticeTest,
     testing::Values(std::nullopt, R"({"UiHostViewProxy": {}, "GdprPopup": {"Message": "Gone"}})"));
 
+TEST_F(ConsentTest, WithoutItsConfigurationTheNoticeStillShowsAndPasses) {
+  resources.Override("config/GdprConfig.json", std::nullopt);
+  LaunchUntilNotice();
+  EXPECT_TRUE(IsShown("GdprPopup/Message"));
+  PassNotice();
+  Tap("AcceptButton");
+  FinishLaunch();
+  ExpectShared(1, 1, 1);
+}
+
 // The notice hangs from the loading screen; a notice nobody can see would hold the start for good.
 class ConsentWithoutLoadingScreenTest : public ConsentTest,
                                         public testing::WithParamInterface<void (*)(SceneObject&)> {
