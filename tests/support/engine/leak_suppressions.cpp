@@ -1,8 +1,9 @@
 // What the leak sanitizer is to overlook: fontconfig keeps its configuration until the process
-// ends.
+// ends, and so does D-Bus what it set up for a video system that found no display.
 // The sanitizer looks the function up by this name.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-  return "leak:libfontconfig.so\n";
+  return "leak:libfontconfig.so\n"
+         "leak:libdbus-1.so\n";
 }
 
 #ifdef __SANITIZE_ADDRESS__
