@@ -115,7 +115,7 @@ TEST(WindowHost, MinimisingPausesLosingFocusBlursAndASignalPausesBeforeItQuits) 
 std::string SaidByAFailedRun(const AssetsWithStartScene& assets, const char* videoDriver) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(assets.Run(videoDriver), EXIT_FAILURE);
-  const std::string said = testing::internal::GetCapturedStderr();
+  std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
   return said;
 }
