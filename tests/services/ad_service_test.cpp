@@ -1,13 +1,12 @@
 #include "services/ads/ad_service.h"
 
-#include <set>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/frame_clock.h"
 #include "engine/host/headless_host.h"
 #include "services/ads/ad_unit_factory.h"
+#include "services/scripted_mediation.h"
 #include "support/engine/log_capture.h"
 
 namespace tessera {
@@ -16,43 +15,6 @@ namespace {
 using namespace engine;
 using testing::ElementsAre;
 using enum AdEvent::Kind;
-
-// Notes what it is asked, and answers only when a test says so.
-class ScriptedMediation final : public AdMediation {
- public:
-  void Report(const std::string& id, AdEvent::Kind kind) {
-    if (kind == Loaded) _ready.insert(id);
-    AdEvent event{kind, _formats.at(id), {}, {}};
-    event.info.adUnitId = id;
-    onEvent.Raise(event);
-  }
-
-  void Load(AdFormat format, const std::string& id) override {
-    _formats[id] = format;
-    ++loadCount;
-  }
-  void ShowFullscreen(AdFormat, const std::string& id, const std::string&) override {
-    _ready.erase(id);
-    shown.push_back(id);
-  }
-  bool IsReady(AdFormat, const std::string& id) const override { return _ready.contains(id); }
-  void ShowBanner(const std::string& id) override { shown.push_back(id); }
-  void HideBanner(const std::string& id) override { std::erase(shown, id); }
-  float screenDensity() const override { return 2; }
-  float AdaptiveBannerHeight(float width) const override { return width / 9; }
-
-  void Initialize(const Setup&, Lifetime, std::function<void()>) override {}
-  void CreateBanner(const std::string&, const BannerStyle&) override {}
-  void DestroyBanner(const std::string&) override {}
-  void ShowDebugger() override {}
-
-  int loadCount = 0;
-  std::vector<std::string> shown;
-
- private:
-  std::map<std::string, AdFormat> _formats;
-  std::set<std::string> _ready;
-};
 
 class AdServiceTest : public testing::Test {
  protected:

@@ -1,6 +1,6 @@
-#include "engine/sdk/ad_mediation.h"
 #include "engine/text/text.h"
 #include "services/consent/gdpr_extensions.h"
+#include "services/scripted_mediation.h"
 #include "services/services_fixture.h"
 
 namespace tessera {
@@ -142,28 +142,10 @@ INSTANTIATE_TEST_SUITE_P(RenamedOrHidden, ConsentWithoutLoadingScreenTest,
                              +[](SceneObject& screen) { screen.name("Other"); },
                              +[](SceneObject& screen) { screen.SetActive(false); }));
 
-// Notes what the ad SDK is told when it starts, and serves no ads.
-class AdSetupRecorder final : public AdMediation {
- public:
-  void Initialize(const Setup& given, Lifetime, std::function<void()>) override { setup = given; }
-  void Load(AdFormat, const std::string&) override {}
-  bool IsReady(AdFormat, const std::string&) const override { return false; }
-  void ShowFullscreen(AdFormat, const std::string&, const std::string&) override {}
-  void CreateBanner(const std::string&, const BannerStyle&) override {}
-  void ShowBanner(const std::string&) override {}
-  void HideBanner(const std::string&) override {}
-  void DestroyBanner(const std::string&) override {}
-  float screenDensity() const override { return 1; }
-  float AdaptiveBannerHeight(float) const override { return 0; }
-  void ShowDebugger() override {}
-
-  std::optional<Setup> setup;
-};
-
 // The ad SDK hears consent whatever the player chose; only attribution hears the answer.
 TEST_F(ConsentTest, TheAdSdkIsToldOfConsentAndOfTheTestDevicesEvenAfterARefusal) {
   LaunchUntilNotice();
-  const AdSetupRecorder ads;
+  const ScriptedMediation ads;
   PassNotice();
   Tap("RefuseButton");
   ASSERT_TRUE(RunUntil([&] { return ads.setup.has_value(); }));
